@@ -1,0 +1,17 @@
+# Every outside library. scripts/setup installs them; the README lists their licences.
+find_package(PkgConfig REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Qml Quick OpenGL)
+find_package(Boost REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+foreach(module bullet openal sndfile libenet libcurl cpp-httplib sqlite3 libzip gmp)
+    pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
+endforeach()
