@@ -1,0 +1,33 @@
+"""The tables whose rows follow a rule: rewards by day, festival days and player levels."""
+
+from datetime import date, timedelta
+
+DAYS_IN_MONTH = 31
+LEVEL_COUNT = 30
+FESTIVALS = [(date(2026, 12, 24), 11), (date(2027, 2, 5), 7), (date(2027, 6, 9), 3), (date(2027, 9, 15), 3)]
+
+
+def day_reward(day):
+    """Rises through each week to a large seventh day."""
+    week_day = (day - 1) % 7
+    return {"Day": day, "Gold": 100, "Diamond": 1000 if week_day == 6 else 200 + 50 * week_day}
+
+
+def festival_reward(day):
+    return {"Year": day.year, "Month": day.month, "Day": day.day, "BeginHour": "12", "EndHour": "22", "IsActive": True,
+            "Diamond": 500, "ItemID1": "E0032", "ItemNum1": 1, "ItemID2": "E0033", "ItemNum2": 1}
+
+
+def level(number):
+    return {"Lv": number, "Exp": 50 * number * (number + 1), "StartEnergy": 10 + number, "AbsorbRange": 1, "Speed": 1,
+            "RewardGold": 100 * number, "RewardTicket": int(number % 5 == 0)}
+
+
+def generate(out):
+    days = [day_reward(day) for day in range(1, DAYS_IN_MONTH + 1)]
+    out.json("tables/DailyReward.json", days)
+    # The reward popup reads a night claim's amount from the daily table, so the two must agree.
+    out.json("tables/NightReward.json", days)
+    out.json("tables/ActivityReward.json",
+             [festival_reward(start + timedelta(day)) for start, length in FESTIVALS for day in range(length)])
+    out.json("tables/Lv.json", [level(number) for number in range(1, LEVEL_COUNT + 1)])
