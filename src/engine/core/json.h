@@ -225,7 +225,7 @@ void JsonReader::Read(T& value) const {
 
 template <class T>
 void JsonWriter::Write(const T& value) const {
-    if constexpr (requires { WriteJson(*this, value); }) {
+    if constexpr (!std::is_arithmetic_v<T> && requires { WriteJson(*this, value); }) {
         WriteJson(*this, value);
     } else if constexpr (std::is_same_v<T, bool>) {
         Bool(value);

@@ -1,0 +1,40 @@
+// What differs from one deployment to the next, read from the data directory's settings.json.
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/core/fields.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace Vyperon {
+
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Settings {
+    // The pass phrases of the user server and of its game-master commands, and the game server's connection key.
+    std::string UserKey;
+    std::string GMKey;
+    std::string ConnectionKey;
+    std::string AgentServerUrl;
+    // A RuntimePlatform code.
+    int Platform = 13;
+    // Stands in for the device's id when not empty.
+    std::string DebugDeviceID;
+    VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID)
+
+    // The settings of this process. Main and tests assign them before anything else runs.
+    static Settings& Current();
+    // Throws SettingsError, with one line that names the file and what is wrong.
+    static Settings Load(const std::filesystem::path& dataDirectory);
+    void Save(const std::filesystem::path& dataDirectory) const;
+    static std::filesystem::path PathIn(const std::filesystem::path& dataDirectory);
+};
+
+// $XDG_DATA_HOME/vyperon
+std::filesystem::path DefaultDataDirectory();
+
+} // namespace Vyperon

@@ -1,0 +1,77 @@
+#include "engine/device/device.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/core/text.h"
+#include "engine/math/random.h"
+#include "engine/scene/engine.h"
+
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QSysInfo>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace Vyperon {
+namespace {
+constexpr std::size_t kUniqueIdDigits = 32;
+Device* replacement = nullptr;
+} // namespace
+
+Device& Device::Current() {
+    static Device desktop;
+    return replacement ? *replacement : desktop;
+}
+
+void Device::Replace(Device* device) {
+    replacement = device;
+}
+
+RuntimePlatform Device::Platform() {
+    return static_cast<RuntimePlatform>(Settings::Current().Platform);
+}
+
+void Device::OpenUrl(const std::string& url) {
+    if (QUrl(QString::fromStdString(url)).scheme().isEmpty())
+        Log::Warning("No address to open");
+    else
+        Current().Browse(url);
+}
+
+void Device::Browse(const std::string& url) {
+    if (!QProcess::startDetached("xdg-open", {QString::fromStdString(url)}))
+        Log::Warning("Cannot open a page: xdg-open is not installed");
+}
+
+std::string Device::UniqueId() {
+    const std::filesystem::path& directory = Engine::Current().DataDirectory();
+    if (directory.empty())
+        throw std::logic_error("the device id needs a data directory");
+    const std::filesystem::path path = directory / "device-id";
+    std::string id(Trim(ReadFile(path).value_or("")));
+    if (id.empty())
+        WriteFileAtomically(path, id = Random::SecureHex(kUniqueIdDigits));
+    return id;
+}
+
+std::string Device::Model() {
+    return "PC " + QSysInfo::currentCpuArchitecture().toStdString();
+}
+
+std::string Device::OperatingSystem() {
+    return QSysInfo::prettyProductName().toStdString();
+}
+
+int Device::MemoryMegabytes() {
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+bool Device::IsNetworkReachable() {
+    return std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const QNetworkInterface& interface) {
+        return interface.flags().testFlag(QNetworkInterface::IsUp);
+    });
+}
+
+} // namespace Vyperon
