@@ -1,0 +1,79 @@
+#include "engine/render/camera_view.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_painter.h"
+#include "engine/render/picture.h"
+#include "engine/render/qml_types.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+
+namespace Vyperon {
+namespace {
+
+// Draws straight into the window: a texture in between would cost a software renderer a copy of every pixel.
+// The basic render loop calls it on the game's thread, so it may read the scene.
+class CameraNode : public QSGRenderNode {
+public:
+    Handle<Camera> camera;
+    QSizeF itemSize;
+    QSizeF windowPixels;
+
+    StateFlags changedStates() const override {
+        return DepthState | StencilState | ScissorState | ColorState | BlendState | CullState | ViewportState;
+    }
+
+    void render(const RenderState* state) override {
+        const QRectF device = (*state->projectionMatrix() * *matrix()).mapRect(QRectF({}, itemSize));
+        const qreal halfWidth = windowPixels.width() / 2, halfHeight = windowPixels.height() / 2;
+        const QRect area = QRectF((device.x() + 1) * halfWidth, (device.y() + 1) * halfHeight,
+                                  device.width() * halfWidth, device.height() * halfHeight)
+                               .toRect();
+        if (!camera || area.isEmpty())
+            return;
+        const PaintTarget target{area, state->scissorEnabled() ? state->scissorRect() : area,
+                                 static_cast<float>(inheritedOpacity())};
+        Log::Guarded("Drawing", [&] { GlPainter::Current().Paint(Picture::Current().Gather(*camera), target, buffers_); });
+    }
+
+private:
+    PaintBuffers buffers_;
+};
+
+} // namespace
+
+CameraView::CameraView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    Picture::FrameEnded().Add(this, &CameraView::OnFrameEnded);
+}
+
+void CameraView::OnFrameEnded() {
+    camera_ = nullptr;
+    if (window() && isVisible() && width() > 0 && height() > 0)
+        camera_ = cameraName_.isEmpty() ? Camera::Main() : Camera::Find(cameraName_.toStdString());
+    if (camera_)
+        camera_->pixelSize = Vec2(width(), height());
+    if (std::exchange(wasShowing_, camera_ != nullptr) || camera_)
+        update();
+}
+
+QSGNode* CameraView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (!camera_ || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = old ? static_cast<CameraNode*>(old) : new CameraNode;
+    node->camera = camera_;
+    node->itemSize = size();
+    node->windowPixels = window()->size() * window()->effectiveDevicePixelRatio();
+    node->markDirty(QSGNode::DirtyMaterial);
+    return node;
+}
+
+void RegisterRenderQmlTypes() {
+    qmlRegisterType<CameraView>("Vyperon", 1, 0, "CameraView");
+}
+
+} // namespace Vyperon
