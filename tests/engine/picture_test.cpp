@@ -17,7 +17,7 @@ import QtQuick
 import Vyperon
 Window {
     width: 960; height: 540; visible: true
-    CameraView { anchors.fill: parent }
+    CameraView { width: 960; height: 540 }
     Rectangle {
         x: 760; width: 200; height: 200; color: "#FFFF00"
         CameraView { anchors.fill: parent; camera: "Preview" }

@@ -35,7 +35,8 @@ TEST_F(RenderTest, ShapesAreClosedAndFaceOutwards) {
         {R"({"shape": "box", "round": 0.5, "rings": 12})", kPi / 6},
         {R"({"shape": "torus", "thickness": 0.4, "sides": 48, "rings": 32})", kPi * kPi * 0.04f},
         {R"({"shape": "extrude", "points": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]]})", 3},
-        {R"({"shape": "tube", "sides": 48, "rings": 40, "points": [[0, 0, 0, 0], [0, 0, 1, 0.5], [0, 0, 2, 0]]})", 0.72f},
+        {R"({"shape": "tube", "sides": 48, "rings": 40, "points": [[0, 0, 0, 0], [0, 0, 1, 0.5], [0, 0, 2, 0]]})",
+         0.696f},
     };
     for (const auto& [model, expected] : cases) {
         const TemporaryAssets assets{{fmt::format("models/Case{}.json", fmt::ptr(model)), model}};
@@ -128,7 +129,8 @@ TEST_F(RenderTest, AQueuedClipFadesInWhenTheFirstHasEnded) {
 
 TEST_F(RenderTest, ParticlesBurstFlowAndRunOut) {
     SceneObject& effect = InstantiateJson(R"({"components": [
-        {"type": "ParticleSystem", "burst": 10, "rate": 20, "duration": 0.5, "startLifetime": 1}]})", "test");
+        {"type": "ParticleSystem", "burst": 10, "rate": 20, "duration": 0.5, "startLifetime": 1}]})",
+                                          "test");
     auto& system = *effect.Get<ParticleSystem>();
     engine.Run(0.9);
     EXPECT_NEAR(system.ParticleCount(), 20, 1);

@@ -60,9 +60,14 @@ struct Index {
     ByText<ByText<std::string>> pathByKindAndName;
 };
 
+Index& TheIndex() {
+    static Index index;
+    return index;
+}
+
 template <class Work>
 auto WithIndex(Work work) {
-    static Index index;
+    Index& index = TheIndex();
     const std::scoped_lock lock(index.mutex);
     return work(index);
 }

@@ -95,7 +95,7 @@ public:
 class CapsuleCollider : public Collider {
 public:
     float radius = 0.5f;
-    float height = 2; // from tip to tip
+    float height = 2;  // from tip to tip
     int direction = 1; // the axis it lies along: 0 x, 1 y, 2 z
     VY_FIELDS_WITH_BASE(Collider, radius, height, direction)
 

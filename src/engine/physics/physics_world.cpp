@@ -198,7 +198,8 @@ std::optional<Physics::RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, con
     };
     LeafVisitor visitor(test);
     for (mask &= plantedLayers_; mask != 0; mask &= mask - 1)
-        btDbvt::rayTest(trees_[std::countr_zero(mask)].m_root, ToBullet(origin), ToBullet(origin + unit * reach), visitor);
+        btDbvt::rayTest(trees_[std::countr_zero(mask)].m_root, ToBullet(origin), ToBullet(origin + unit * reach),
+                        visitor);
     return nearest;
 }
 
@@ -219,7 +220,8 @@ void PhysicsWorld::OnPhysicsStep() {
 
     std::vector<Touch> touches;
     for (Collider* seeker : seekers)
-        ForEachNear(seeker->volume_, matrix[seeker->leafLayer_], [&](Collider& other) { Meet(*seeker, other, touches); });
+        ForEachNear(seeker->volume_, matrix[seeker->leafLayer_],
+                    [&](Collider& other) { Meet(*seeker, other, touches); });
     std::ranges::sort(touches, {}, &Touch::serials);
     touches_.swap(touches);
     Announce(touches, touches_, &Component::OnTriggerExit);

@@ -19,26 +19,30 @@ class CameraNode : public QSGRenderNode {
 public:
     Handle<Camera> camera;
     QSizeF itemSize;
-    QSizeF windowPixels;
+    qreal windowHeight = 0;
+    qreal pixelRatio = 1;
 
     StateFlags changedStates() const override {
         return DepthState | StencilState | ScissorState | ColorState | BlendState | CullState | ViewportState;
     }
 
+    // The matrix is valid only here.
+    void prepare() override { placement_ = *matrix(); }
+
     void render(const RenderState* state) override {
-        const QRectF device = (*state->projectionMatrix() * *matrix()).mapRect(QRectF({}, itemSize));
-        const qreal halfWidth = windowPixels.width() / 2, halfHeight = windowPixels.height() / 2;
-        const QRect area = QRectF((device.x() + 1) * halfWidth, (device.y() + 1) * halfHeight,
-                                  device.width() * halfWidth, device.height() * halfHeight)
-                               .toRect();
+        const QRectF shown = placement_.mapRect(QRectF({}, itemSize));
+        const QRect area =
+            QRectF(QPointF(shown.x(), windowHeight - shown.bottom()) * pixelRatio, shown.size() * pixelRatio).toRect();
         if (!camera || area.isEmpty())
             return;
         const PaintTarget target{area, state->scissorEnabled() ? state->scissorRect() : area,
                                  static_cast<float>(inheritedOpacity())};
-        Log::Guarded("Drawing", [&] { GlPainter::Current().Paint(Picture::Current().Gather(*camera), target, buffers_); });
+        Log::Guarded("Drawing",
+                     [&] { GlPainter::Current().Paint(Picture::Current().Gather(*camera), target, buffers_); });
     }
 
 private:
+    QMatrix4x4 placement_;
     PaintBuffers buffers_;
 };
 
@@ -67,7 +71,8 @@ QSGNode* CameraView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = old ? static_cast<CameraNode*>(old) : new CameraNode;
     node->camera = camera_;
     node->itemSize = size();
-    node->windowPixels = window()->size() * window()->effectiveDevicePixelRatio();
+    node->windowHeight = window()->height();
+    node->pixelRatio = window()->effectiveDevicePixelRatio();
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }

@@ -24,7 +24,8 @@ void DrawList::Sort() {
     // Within a queue, equal shaders stay together, since a change of program is dear.
     std::ranges::stable_sort(batches, {}, [](const Batch& batch) {
         const Material& material = *batch.material;
-        return std::tuple(material.Queue(), std::string_view(material.GetShader().name), std::string_view(material.name));
+        return std::tuple(material.Queue(), std::string_view(material.GetShader().name),
+                          std::string_view(material.name));
     });
 }
 

@@ -23,7 +23,7 @@ using glm::vec3;
 
 constexpr int kMostDivisions = 256;
 constexpr int kPaletteSize = 8;
-constexpr std::string_view kPartKeys[] = {"shape", "parts",   "position", "rotation",  "scale", "color", "paint",
+constexpr std::string_view kPartKeys[] = {"shape", "parts",   "position", "rotation",  "scale", "color",  "paint",
                                           "bands", "stripes", "gloss",    "glow",      "flat",  "mirror", "repeat",
                                           "sides", "rings",   "arc",      "thickness", "round", "points", "name"};
 
@@ -36,7 +36,8 @@ std::uint8_t ToByte(float fraction) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255));
 }
 
-template <int N> glm::vec<N, float> ReadVector(const Part& value) {
+template <int N>
+glm::vec<N, float> ReadVector(const Part& value) {
     glm::vec<N, float> result;
     for (int i = 0; i < N; ++i) {
         result[i] = (value.is_number() ? value : value.at(i)).template get<float>();
@@ -44,7 +45,8 @@ template <int N> glm::vec<N, float> ReadVector(const Part& value) {
     return result;
 }
 
-template <int N> std::vector<glm::vec<N, float>> ReadPoints(const Part& part, std::size_t least) {
+template <int N>
+std::vector<glm::vec<N, float>> ReadPoints(const Part& part, std::size_t least) {
     std::vector<glm::vec<N, float>> points;
     for (const Part& point : part.at("points")) {
         points.push_back(ReadVector<N>(point));
@@ -160,7 +162,8 @@ private:
         Ring ring;
         for (int side = 0; side < sides_; ++side) {
             const vec2 out = Around(side);
-            ring.push_back({{out.x * point.x, point.y, out.y * point.x}, {out.x * normal.x, normal.y, out.y * normal.x}});
+            ring.push_back(
+                {{out.x * point.x, point.y, out.y * point.x}, {out.x * normal.x, normal.y, out.y * normal.x}});
         }
         return ring;
     }
@@ -208,7 +211,8 @@ private:
                 const vec3 centre(corner < 2 ? spread : -spread, y, corner % 3 == 0 ? spread : -spread);
                 for (int step = 0; step <= steps; ++step) {
                     const float yaw = quarter(corner * steps + step);
-                    const vec3 normal(std::sin(yaw) * std::sin(pitch), -std::cos(pitch), std::cos(yaw) * std::sin(pitch));
+                    const vec3 normal(std::sin(yaw) * std::sin(pitch), -std::cos(pitch),
+                                      std::cos(yaw) * std::sin(pitch));
                     ring.push_back({centre + normal * radius, normal});
                 }
             }

@@ -20,7 +20,6 @@ constexpr int kSamples = 4;
 constexpr int kMostSmoothedSoftwarePixels = 450'000;
 
 constexpr const char* kCommonPrelude = R"(
-precision highp float;
 uniform mat4 uViewProjection;
 uniform vec3 uEye, uCameraRight, uCameraUp, uToLight, uLightColor, uAmbient;
 uniform float uTime;
@@ -115,7 +114,8 @@ GlPainter::Program& GlPainter::ProgramOf(const Shader& shader) {
         return program;
 
     const bool isEmbedded = QOpenGLContext::currentContext()->isOpenGLES();
-    const std::string head = std::string(isEmbedded ? "#version 300 es" : "#version 330 core") + kCommonPrelude;
+    const std::string head =
+        std::string(isEmbedded ? "#version 300 es\nprecision highp float;" : "#version 330 core") + kCommonPrelude;
     auto gl = std::make_unique<QOpenGLShaderProgram>();
     if (!gl->addShaderFromSourceCode(QOpenGLShader::Vertex, (head + kVertexPrelude + shader.source).c_str()) ||
         !gl->addShaderFromSourceCode(QOpenGLShader::Fragment, (head + kFragmentPrelude + shader.source).c_str()) ||

@@ -36,7 +36,10 @@ void ReadShaderLine(Shader& shader, const std::string& line) {
         (first == "cull" ? shader.cullsBackFaces : shader.testsDepth) = second != "off";
     } else if (keyword == "uniform" && second.starts_with('_')) {
         using enum Shader::Kind;
-        Shader::Property property{second, PropertyId(second), first == "float" ? Number : first == "vec4" ? Vector : Texture};
+        Shader::Property property{second, PropertyId(second),
+                                  first == "float"  ? Number
+                                  : first == "vec4" ? Vector
+                                                    : Texture};
         int count = 0;
         for (std::string word; count < 4 && words >> word;)
             if (const auto number = ParseNumber<float>(word))
@@ -145,7 +148,9 @@ void Material::SetTextureOffset(const Vec2& offset) {
 }
 
 bool Material::IsBlended() const {
-    const auto isFaded = [this](PropertyId id) { return HasProperty(id) && GetVector(id).w < 1 - kInvisibleDifference; };
+    const auto isFaded = [this](PropertyId id) {
+        return HasProperty(id) && GetVector(id).w < 1 - kInvisibleDifference;
+    };
     return shader_->blend == Shader::Blend::Always ||
            (shader_->blend == Shader::Blend::Fade && (isFaded(kColor) || isFaded(kOpacity)));
 }

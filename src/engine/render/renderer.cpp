@@ -26,7 +26,8 @@ void Renderer::OnDisabled() {
 
 std::pair<Vec3, float> MeshRenderer::WorldBounds() const {
     const Vec3 scale = glm::abs(Object().WorldScale());
-    return {Object().TransformPoint(mesh->BoundsCentre()), mesh->BoundsRadius() * std::max({scale.x, scale.y, scale.z})};
+    return {Object().TransformPoint(mesh->BoundsCentre()),
+            mesh->BoundsRadius() * std::max({scale.x, scale.y, scale.z})};
 }
 
 bool MeshRenderer::IsOnScreen() const {
