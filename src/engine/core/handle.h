@@ -2,6 +2,7 @@
 // Handles belong to the thread that owns the object.
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
     }
 
     bool IsAlive() const { return state_ && state_->alive; }
-    bool operator==(const LifeToken&) const = default;
+    auto operator<=>(const LifeToken&) const = default;
 
 private:
     friend class Tracked;
