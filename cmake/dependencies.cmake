@@ -1,7 +1,7 @@
 # Every outside library. scripts/setup installs them; the README lists their licences.
 find_package(PkgConfig REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Network Qml Quick OpenGL)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Network Qml Quick OpenGL Test)
 find_package(Boost REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)

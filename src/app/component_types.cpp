@@ -1,0 +1,13 @@
+#include "app/component_types.h"
+
+#include "engine/ui/engine_components.h"
+#include "foundation/components.h"
+
+namespace Vyperon {
+
+void RegisterComponentTypes(ComponentRegistry& registry) {
+    RegisterEngineComponents(registry);
+    RegisterFoundationComponents(registry);
+}
+
+} // namespace Vyperon

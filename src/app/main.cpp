@@ -1,0 +1,52 @@
+// The game.
+#include "app/set_up.h"
+#include "engine/assets/assets.h"
+#include "engine/core/settings.h"
+#include "engine/device/device.h"
+#include "engine/ui/ui_host.h"
+#include "engine/ui/ui_probe.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+using namespace Vyperon;
+
+namespace {
+
+constexpr const char* kStartScene = "Scene_Start";
+
+void Play(const std::filesystem::path& dataDirectory, const std::filesystem::path& reportFile) {
+    Settings::Current() = Settings::Load(dataDirectory);
+    Assets::Require("scenes", kStartScene);
+
+    UiHost host({.icon = "app_icon"});
+    Engine engine({.dataDirectory = dataDirectory});
+    SetUpGame(engine);
+    Engine::Service<UiReporter>().WriteTo(reportFile);
+    Scenes::Load(kStartScene);
+    host.Run(engine);
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    std::string dataDirectory = DefaultDataDirectory();
+    std::string reportFile;
+
+    CLI::App commandLine("Vyperon, the snake battle game. scripts/play starts it together with its servers.");
+    commandLine.set_version_flag("--version", Device::kAppVersion);
+    commandLine.add_option("--data-dir", dataDirectory, "The folder of settings.json, the preferences and downloads")
+        ->type_name("DIR")
+        ->capture_default_str();
+    commandLine.add_option("--ui-report", reportFile, "For tests: keep this file filled with what the screen shows")
+        ->type_name("FILE");
+    CLI11_PARSE(commandLine, argumentCount, arguments);
+
+    try {
+        Play(dataDirectory, reportFile);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vyperon: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

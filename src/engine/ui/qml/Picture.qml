@@ -1,0 +1,14 @@
+// A picture by name, multiplied by a colour. It keeps its proportions; an empty name shows nothing.
+import QtQuick
+
+Image {
+    property string sprite
+    property color color: "white"
+    readonly property string widgetType: "ImageWidget"
+    readonly property string tint: Qt.rgba(color.r, color.g, color.b, 1).toString().slice(1)
+
+    source: sprite === "" ? "" : "image://sprite/" + encodeURIComponent(sprite) + (tint === "ffffff" ? "" : "/" + tint)
+    opacity: color.a
+    fillMode: Image.PreserveAspectFit
+    mipmap: true
+}

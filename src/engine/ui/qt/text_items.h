@@ -1,0 +1,56 @@
+// What QML needs for the game's texts beyond Qt's own Text.
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+
+namespace Vyperon {
+
+// One line of thickened letters with an outline and a drop, painted once for each change. It shrinks to fit its
+// width, down to `minimumSize`, and then elides.
+class OutlinedText : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString text MEMBER text_ NOTIFY textChanged)
+    Q_PROPERTY(QString family MEMBER family_ NOTIFY metricsChanged)
+    Q_PROPERTY(int size MEMBER size_ NOTIFY metricsChanged)
+    Q_PROPERTY(int minimumSize MEMBER minimumSize_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER outlineColor_ NOTIFY lookChanged)
+    // Text.AlignLeft, Text.AlignHCenter or Text.AlignRight.
+    Q_PROPERTY(int horizontalAlignment MEMBER alignment_ NOTIFY lookChanged)
+
+public:
+    OutlinedText();
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void textChanged();
+    void metricsChanged();
+    void lookChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    QFont Font(int size) const;
+    void Measure();
+
+    QString text_;
+    QString family_;
+    int size_ = 32;
+    int minimumSize_ = 1;
+    QColor color_ = Qt::white;
+    QColor outlineColor_ = Qt::black;
+    int alignment_ = Qt::AlignHCenter;
+};
+
+class Markup : public QObject {
+    Q_OBJECT
+
+public:
+    // Keeps <b> and <color=#RRGGBB> and escapes all else, so that a text can never load a picture or hold a link.
+    Q_INVOKABLE QString toStyledText(const QString& markup) const;
+};
+
+} // namespace Vyperon

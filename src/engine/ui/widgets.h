@@ -1,0 +1,189 @@
+// The kinds of widget. Each is a typed face on the QML control of the same purpose, which holds the state. A marked
+// control becomes the right kind by itself.
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace Vyperon {
+
+// A widget with a colour.
+class Graphic : public Widget {
+public:
+    // For scene data.
+    std::optional<Color> InitialColor;
+    template <class Self, class Visit>
+    static void ListFields(Visit&& visit) {
+        Widget::ListFields<Widget>(visit);
+        visit("Color", &Self::InitialColor);
+    }
+
+    Color GetColor() { return Get("color").As<Color>(); }
+    void SetColor(const Color& color) { Set("color", color); }
+
+    void OnCreated() override;
+};
+
+class ImageWidget final : public Graphic {
+public:
+    template <class Self, class Visit>
+    static void ListFields(Visit&& visit) {
+        Graphic::ListFields<Graphic>(visit);
+        visit("Sprite", &Self::initialSprite_);
+    }
+
+    ImageWidget() { Source = "Picture"; }
+
+    std::string Sprite() { return Get("sprite").As<std::string>(); }
+    // An empty name shows nothing.
+    void SetSprite(std::string_view name) { Set("sprite", name); }
+
+    void OnCreated() override;
+
+private:
+    std::optional<std::string> initialSprite_;
+};
+
+class TextWidget final : public Graphic {
+public:
+    template <class Self, class Visit>
+    static void ListFields(Visit&& visit) {
+        Graphic::ListFields<Graphic>(visit);
+        visit("Text", &Self::initialText_);
+        visit("FontSize", &Self::initialFontSize_);
+    }
+
+    TextWidget() { Source = "Heading"; }
+
+    std::string Text() { return Get("text").As<std::string>(); }
+    void SetText(std::string_view text) { Set("text", text); }
+
+    void OnCreated() override;
+
+private:
+    std::optional<std::string> initialText_;
+    std::optional<int> initialFontSize_;
+};
+
+// Pointer handlers beside it get its down and up.
+class ButtonWidget final : public Widget {
+public:
+    ButtonWidget() { Source = "Tappable"; }
+
+    bool IsInteractable() { return Get("interactable").As<bool>(); }
+    void SetInteractable(bool interactable) { Set("interactable", interactable); }
+
+    Event<> OnClick;
+
+    void OnCreated() override;
+    void OnStart() override {}
+};
+
+// A slider or a progress bar.
+class SliderWidget final : public Widget {
+public:
+    SliderWidget() { Source = "ProgressBar"; }
+
+    float Value() { return Get("value").As<float>(); }
+    void SetValue(float value) { Set("value", value); }
+
+    // Raised for the player's changes and the code's.
+    Event<float> OnValueChanged;
+
+    void OnCreated() override;
+};
+
+class InputWidget final : public Widget {
+public:
+    InputWidget() { Source = "TextField"; }
+
+    std::string Text() { return Get("text").As<std::string>(); }
+    void SetText(std::string_view text) { Set("text", text); }
+};
+
+class DropdownWidget final : public Widget {
+public:
+    DropdownWidget() { Source = "Dropdown"; }
+
+    void SetOptions(const std::vector<std::string>& options) { Set("options", options); }
+    int Value() { return Get("currentIndex").As<int>(); }
+    void SetValue(int index) { Set("currentIndex", index); }
+
+    Event<int> OnValueChanged;
+
+    void OnCreated() override;
+};
+
+class ScrollWidget final : public Widget {
+public:
+    ScrollWidget() { Source = "ScrollList"; }
+
+    // How far the content has been moved left and up from its start.
+    Vec2 Offset();
+    void SetOffset(Vec2 offset);
+    bool IsMoving() { return Get("moving").As<bool>(); }
+    void SetInteractive(bool interactive) { Set("interactive", interactive); }
+    // The rows of a list or grid.
+    int Count() { return Get("count").As<int>(); }
+};
+
+// A jointed character: a QML file whose root is a Skeleton.
+class SkeletalGraphic final : public Widget {
+public:
+    // Both take effect at creation and at Initialize. Unset, the file's own values hold.
+    std::optional<std::string> StartingAnimation;
+    std::optional<bool> StartingLoop;
+    VY_FIELDS_WITH_BASE(Widget, StartingAnimation, StartingLoop)
+
+    // Drops the queue and every subscriber of OnComplete, and plays the starting animation from its start.
+    void Initialize();
+    // An empty name shows the rest pose. An unknown one throws.
+    void SetAnimation(std::string_view name, bool loop) { Call("play", {name, loop}); }
+    // Follows when all before it have completed.
+    void AddAnimation(std::string_view name, bool loop) { Call("queue", {name, loop}); }
+    std::string CurrentAnimation() { return Get("current").As<std::string>(); }
+    std::vector<std::string> AnimationNames() { return Get("clipNames").As<std::vector<std::string>>(); }
+    void SetTimeScale(float scale) { Set("timeScale", scale); }
+
+    // Raised at the end of an animation, and of each round of a loop.
+    Event<> OnComplete;
+
+    void OnCreated() override;
+};
+
+// A film: a QML file whose root is a Movie.
+class VideoPlayer final : public Widget {
+public:
+    VideoPlayer() { Stretch(); }
+
+    Event<> OnEnd;
+
+    void OnCreated() override;
+};
+
+// Flat triangles that a derived class lays out, painted over the widget's rectangle.
+class MeshGraphic : public Widget {
+public:
+    struct Vertex {
+        // Around the pivot.
+        Vec2 Position;
+        Color Tint;
+        Vec2 Uv;
+    };
+
+    // Three vertices for each triangle. The base gives the plain rectangle.
+    virtual std::vector<Vertex> FillMesh();
+    // The sprite on the triangles; none gives white.
+    virtual std::string mainTexture() const { return {}; }
+    void SetVerticesDirty();
+
+    Color Tint = kWhite;
+    bool IsHitTarget = true;
+    VY_FIELDS_WITH_BASE(Widget, Tint, IsHitTarget)
+
+    void OnCreated() override;
+
+private:
+    Action repaint_;
+};
+
+} // namespace Vyperon

@@ -1,0 +1,13 @@
+// One line of heavy outlined letters, for titles, captions and numbers. Given a width it shrinks, then elides.
+import QtQuick
+import Vyperon
+
+OutlinedText {
+    readonly property string widgetType: "TextWidget"
+
+    family: Theme.font
+    size: Theme.large
+    minimumSize: Theme.small
+    color: Theme.cream
+    outlineColor: Theme.ink
+}

@@ -1,0 +1,222 @@
+#include "engine/scene/component_registry.h"
+#include "engine/ui/ui_host.h"
+#include "tests/support/layout_test.h"
+
+namespace Vyperon {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct PointerLog : Component, IPointerHandler {
+    Handle<Widget> Partner;
+    VY_FIELDS(Partner)
+    std::vector<std::string> events;
+
+    void Note(const char* what, const PointerEvent& event) { events.push_back(what + std::to_string(event.PointerId)); }
+    void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
+    void OnDrag(const PointerEvent& event) override { Note("drag", event); }
+    void OnPointerUp(const PointerEvent& event) override { Note("up", event); }
+    void OnPointerClick(const PointerEvent& event) override { Note("click", event); }
+    void OnPointerEnter(const PointerEvent& event) override { Note("enter", event); }
+    void OnPointerExit(const PointerEvent& event) override { Note("exit", event); }
+};
+
+MATCHER_P2(IsNear, x, y, "") {
+    *result_listener << "it is " << arg.x << ", " << arg.y;
+    return std::abs(arg.x - x) <= 1.5f && std::abs(arg.y - y) <= 1.5f;
+}
+
+class WidgetTest : public LayoutTest {
+protected:
+    WidgetTest() { engine.Components().Add<PointerLog>("PointerLog"); }
+
+    static Vec2 OnCanvas(std::string_view query) { return Canvas::FromScreen(Ui::PlaceOf(query)); }
+
+    void ShowTwoPads() {
+        Show(R"(Item {
+            Item { width: 400; height: 400; Scene.name: "Left"; Scene.components: [{ type: "PointerLog", Partner: "#Right" }] }
+            Item { x: 800; width: 400; height: 400; Scene.name: "Right"; Scene.components: [{ type: "PointerLog" }] }
+        })");
+    }
+};
+
+TEST_F(WidgetTest, AnchorsHoldWhileTheWindowIsResized) {
+    SceneObject& corner = InstantiateJson(R"({"name": "Corner", "position": [-20, -10, 0], "components": [
+        {"type": "ImageWidget", "Sprite": "ui_glow", "AnchorMin": [1, 1], "AnchorMax": [1, 1], "Pivot": [1, 1],
+         "SizeDelta": [200, 100]}]})",
+                                          "test", &canvas);
+    EXPECT_THAT(OnCanvas("Corner"), IsNear(960 - 120, 540 - 60));
+
+    UiHost::Resize({960, 720});
+    EXPECT_THAT(Canvas::StageSize(), IsNear(1920, 1440));
+    EXPECT_THAT(OnCanvas("Corner"), IsNear(960 - 120, 720 - 60));
+    EXPECT_THAT(corner.Get<Widget>()->AnchoredPosition(), IsNear(-20, -10));
+
+    corner.Get<Widget>()->SetAnchoredPosition({-220, -10});
+    corner.SetLocalEulerAngles({0, 0, 90});
+    corner.SetLocalScale({2, 1, 1});
+    EXPECT_THAT(OnCanvas("Corner"), IsNear(740 + 50, 710 - 200));
+    UiHost::Resize({1280, 720});
+}
+
+TEST_F(WidgetTest, MarkedItemsBecomeObjectsThatCodeMovesAndHides) {
+    Layout& layout = Show(R"(Item {
+        id: root
+        property bool lit: true
+        property int extras: 0
+        Item {
+            anchors { left: parent.left; bottom: parent.bottom }
+            width: 600; height: 400
+            Scene.name: "Pad"
+            Item { anchors.fill: parent; Heading { anchors.centerIn: parent; text: "A"; Scene.name: "Knob"; Scene.active: root.lit } }
+            Repeater { model: root.extras; Item { Scene.name: "Extra" + index } }
+        }
+    })");
+    SceneObject& pad = *layout.Object().Find("Pad");
+    SceneObject& knob = *pad.Find("Knob");
+    EXPECT_THAT(pad.LocalPosition(), IsNear(-660, -340));
+    EXPECT_THAT(knob.LocalPosition(), IsNear(0, 0));
+
+    knob.SetLocalPosition({50, 80, 0});
+    knob.Get<TextWidget>()->SetText("Wider");
+    EXPECT_THAT(OnCanvas("=Wider"), IsNear(-610, -260));
+
+    layout.Set("lit", false);
+    EXPECT_FALSE(knob.IsActiveSelf());
+    EXPECT_FALSE(Ui::IsShown("Knob"));
+    knob.SetActive(true);
+    EXPECT_TRUE(Ui::IsShown("Knob"));
+
+    layout.Set("extras", 2);
+    Ui::Settle();
+    EXPECT_EQ(pad.ChildCount(), 3);
+    layout.Set("extras", 0);
+    Ui::Settle();
+    EXPECT_EQ(pad.ChildCount(), 1);
+}
+
+TEST_F(WidgetTest, LaterSiblingsCoverEarlierOnesUnlessTheirGroupLetsTouchesPass) {
+    Show("Item { Button { id: below; anchors.centerIn: parent } }");
+    SceneObject& cover = Show("Item { Blocker {} }").Object();
+    EXPECT_FALSE(Ui::IsReachable("below"));
+    cover.SetAsFirstSibling();
+    EXPECT_TRUE(Ui::IsReachable("below"));
+    cover.SetAsLastSibling();
+    cover.Add<CanvasGroup>().SetBlocksHits(false);
+    EXPECT_TRUE(Ui::IsReachable("below"));
+}
+
+TEST_F(WidgetTest, TriggersOpenAndCloseAWindowOnTheEnginesClock) {
+    Layout& layout = Show(R"(Popup {
+        id: popup
+        property int opened: 0
+        property bool rang: false
+        onStateChanged: opened += state === "Open"
+        Timer { interval: 60000; running: true; onTriggered: popup.rang = true }
+    })");
+    EXPECT_FALSE(Ui::IsShown("close"));
+    layout.SetTrigger("Open");
+    layout.SetTrigger("Open");
+    Ui::Settle();
+    EXPECT_EQ(layout.Get("opened").As<int>(), 2);
+    EXPECT_TRUE(Ui::IsReachable("close"));
+
+    layout.SetTrigger("Close");
+    EXPECT_FALSE(Ui::IsReachable("close")) << "a fading window takes no input";
+    Ui::Settle();
+    EXPECT_FALSE(Ui::IsShown("close"));
+
+    engine.Run(58);
+    EXPECT_FALSE(layout.Get("rang").As<bool>());
+    engine.Run(2);
+    EXPECT_TRUE(layout.Get("rang").As<bool>());
+}
+
+TEST_F(WidgetTest, TheMouseIsTouchZeroAndHoversOnlyWhileHeld) {
+    ShowTwoPads();
+    auto &left = Marked<PointerLog>("Left"), &right = Marked<PointerLog>("Right");
+    EXPECT_EQ(&left.Partner->Object(), &right.Object());
+    const Vec2 onLeft = Ui::PlaceOf("Left"), onRight = Ui::PlaceOf("Right");
+    Ui::MoveTo(onRight);
+    EXPECT_THAT(right.events, IsEmpty());
+
+    Ui::Press(onLeft);
+    EXPECT_TRUE(Input::PointerPressed());
+    engine.Step(0.02);
+    Ui::MoveTo(onRight);
+    EXPECT_FALSE(Input::PointerPressed());
+    EXPECT_EQ(Input::Touches().at(0).Position, onRight);
+    Ui::Release(onRight);
+    engine.Step(0.02);
+    EXPECT_THAT(left.events, ElementsAre("enter0", "down0", "exit0", "drag0", "up0"));
+    EXPECT_THAT(right.events, ElementsAre("enter0", "exit0"));
+    EXPECT_THAT(Input::Touches(), IsEmpty());
+
+    right.events.clear();
+    Ui::ClickAt(onRight);
+    EXPECT_THAT(right.events, ElementsAre("enter0", "down0", "up0", "click0", "exit0"));
+}
+
+TEST_F(WidgetTest, TwoFingersWorkTwoWidgets) {
+    ShowTwoPads();
+    const Vec2 onLeft = Ui::PlaceOf("Left");
+    Ui::PressFinger(1, onLeft);
+    Ui::PressFinger(2, Ui::PlaceOf("Right"));
+    EXPECT_EQ(Input::Touches().size(), 2u);
+    Ui::MoveFinger(1, onLeft + Vec2(30, 0));
+    Ui::LiftFinger(2);
+    Ui::LiftFinger(1);
+    engine.Step(0.02);
+    EXPECT_THAT(Marked<PointerLog>("Left").events, ElementsAre("enter1", "down1", "drag1", "up1", "click1", "exit1"));
+    EXPECT_THAT(Marked<PointerLog>("Right").events, ElementsAre("enter2", "down2", "up2", "click2", "exit2"));
+}
+
+TEST_F(WidgetTest, KeysAreSeenExceptWhileTyping) {
+    Show("Item { TextField { id: field } }");
+    Ui::SetKey("Space", true);
+    EXPECT_TRUE(Input::KeyPressed("Space"));
+    engine.Step(0.02);
+    EXPECT_TRUE(Input::KeyHeld("Space") && !Input::KeyPressed("Space"));
+    Ui::SetKey("Space", false);
+    EXPECT_TRUE(Input::KeyReleased("Space"));
+
+    Ui::Click("field");
+    Ui::SetKey("A", true);
+    EXPECT_FALSE(Input::KeyHeld("A"));
+}
+
+TEST_F(WidgetTest, MarkedControlsReportThePlayersChanges) {
+    Show(R"(Column {
+        Slider { Scene.name: "Volume" }
+        Dropdown { Scene.name: "Topic" }
+    })");
+    std::vector<float> values;
+    Marked<SliderWidget>("Volume").OnValueChanged.Add(&listener, [&](float value) { values.push_back(value); });
+    Ui::Click("Volume");
+    EXPECT_THAT(values, ElementsAre(testing::FloatNear(0.5f, 0.01f)));
+
+    Marked<DropdownWidget>("Topic").SetOptions({"Bug", "Idea"});
+    Ui::Click("Topic");
+    Ui::Click("=Idea");
+    EXPECT_EQ(Marked<DropdownWidget>("Topic").Value(), 1);
+    EXPECT_FALSE(Ui::IsShown("=Bug"));
+}
+
+TEST_F(WidgetTest, ASkeletonPlaysItsQueueAndReportsEachEnd) {
+    Show(R"(Item { Skeleton { clips: ({ idle: 2, wave: 1 }); animation: "idle"; Scene.name: "Hero" } })");
+    auto& hero = Marked<SkeletalGraphic>("Hero");
+    int ends = 0;
+    hero.OnComplete.Add(&listener, [&] { ++ends; });
+    hero.SetAnimation("wave", false);
+    hero.AddAnimation("idle", true);
+    engine.Run(0.9);
+    EXPECT_EQ(hero.CurrentAnimation(), "wave");
+    engine.Run(4.4);
+    EXPECT_EQ(hero.CurrentAnimation(), "idle");
+    EXPECT_EQ(ends, 3);
+    EXPECT_THROW(hero.SetAnimation("fly", false), std::runtime_error);
+}
+
+} // namespace
+} // namespace Vyperon
