@@ -19,6 +19,7 @@ struct State {
     std::mutex mutex;
     spdlog::logger logger{"vyperon", std::make_shared<spdlog::sinks::stderr_sink_st>()};
     std::vector<Capture*> captures;
+    bool enabled = true;
 };
 
 // Never destroyed, so that destructors of other statics can still log.
@@ -34,9 +35,16 @@ void Write(Level level, std::string_view line) {
                                                     spdlog::level::err};
     State& state = TheState();
     const std::scoped_lock lock(state.mutex);
+    if (!state.enabled)
+        return;
     state.logger.log(levels[static_cast<int>(level)], spdlog::string_view_t(line.data(), line.size()));
     for (Capture* capture : state.captures)
         capture->lines_.emplace_back(level, line);
+}
+
+void SetEnabled(bool enabled) {
+    const std::scoped_lock lock(TheState().mutex);
+    TheState().enabled = enabled;
 }
 
 void WriteFormatted(Level level, fmt::string_view format, fmt::format_args args) {

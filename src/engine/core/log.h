@@ -14,6 +14,7 @@ enum class Level { Debug, Info, Warning, Error };
 
 // Debug lines are dropped unless the environment has VYPERON_LOG=debug.
 void Write(Level level, std::string_view line);
+void SetEnabled(bool enabled);
 void WriteFormatted(Level level, fmt::string_view format, fmt::format_args args);
 
 template <class... Args>

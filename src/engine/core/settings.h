@@ -24,7 +24,17 @@ struct Settings {
     int Platform = 13;
     // Stands in for the device's id when not empty.
     std::string DebugDeviceID;
-    VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID)
+    // The agent servers of the other login types. An empty one is the local agent.
+    std::string DevAgentServerUrl, BetaAgentServerUrl, TaiwanAgentServerUrl;
+    int ConfigServerPort = 30015;
+    // Base addresses, ending with "/".
+    std::string FeedbackUrl, ErrorReportUrl, DeviceReportUrl;
+    // A page that shows its caller's address.
+    std::string AddressEchoUrl;
+    std::string BillingPublicKey;
+    // The period of the event that the lobby announces.
+    DateTime EventStart, EventEnd;
+    VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl, BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl, AddressEchoUrl, BillingPublicKey, EventStart, EventEnd)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/core/text.h"
+#include "engine/device/services.h"
 #include "engine/math/random.h"
 #include "engine/scene/engine.h"
 
@@ -66,6 +67,23 @@ std::string Device::OperatingSystem() {
 
 int Device::MemoryMegabytes() {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+StoreBilling& Device::Billing() {
+    static StoreBilling none;
+    return none;
+}
+
+SocialLogin& Device::Facebook() {
+    static SocialLogin none;
+    return none;
+}
+
+std::string Device::LocalAddress() {
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QHostAddress::IPv4Protocol)
+            return address.toString().toStdString();
+    return {};
 }
 
 bool Device::IsNetworkReachable() {

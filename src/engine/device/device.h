@@ -7,8 +7,11 @@
 
 namespace Vyperon {
 
+class SocialLogin;
+class StoreBilling;
+
 VY_ENUM(RuntimePlatform, int, MacEditor = 0, MacPlayer = 1, WindowsPlayer = 2, WindowsEditor = 7, IPhone = 8,
-        Android = 11, LinuxPlayer = 13, LinuxEditor = 16);
+        Android = 11, LinuxPlayer = 13, LinuxEditor = 16, WebPlayer = 17, WindowsPhone = 21);
 
 // What the platform does for the game. The base class is the Linux desktop; phones and tests override it.
 class Device {
@@ -33,7 +36,12 @@ public:
     virtual int MemoryMegabytes();
     // Any interface that is up counts, loopback too.
     virtual bool IsNetworkReachable();
+    // The first IPv4 address, or none.
+    virtual std::string LocalAddress();
     virtual void Vibrate() {}
+
+    virtual StoreBilling& Billing();
+    virtual SocialLogin& Facebook();
 
     // The secure key store.
     virtual std::string KeyStoreValue(const std::string& /*key*/) { return {}; }
@@ -42,6 +50,9 @@ public:
     // Other apps, by package id.
     virtual bool IsAppInstalled(const std::string& /*package*/) { return false; }
     virtual bool LaunchApp(const std::string& /*package*/) { return false; }
+
+    // From 0 (low) to 2; the picture may save work on the lower ones.
+    static inline int QualityLevel = 2;
 
 protected:
     virtual void Browse(const std::string& url);

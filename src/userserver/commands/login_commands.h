@@ -16,6 +16,15 @@ struct QueryStatus : AccountCommand<QueryStatus> {
     };
 };
 
+struct LoginResult : Response {
+    // Granted with this login.
+    int AddDiamond = 0;
+    std::string ShopPackageID;
+    Vyperon::Account Account;
+    VY_FIELDS_WITH_BASE(Response, AddDiamond, ShopPackageID, Account)
+    static std::vector<std::string_view> Required() { return {"Account"}; }
+};
+
 // Trades the device's identity for an access token, then logs in with it.
 struct Authentication : UserServerAPI_HTTP::Command<Authentication> {
     // The second step, which yields the whole account.
@@ -23,13 +32,7 @@ struct Authentication : UserServerAPI_HTTP::Command<Authentication> {
         std::string Language;
         VY_FIELDS(Language)
 
-        struct Result : Response {
-            int AddDiamond = 0;
-            std::string ShopPackageID;
-            Vyperon::Account Account;
-            VY_FIELDS_WITH_BASE(Response, AddDiamond, ShopPackageID, Account)
-            static std::vector<std::string_view> Required() { return {"Account"}; }
-        };
+        using Result = LoginResult;
     };
 
     struct Result : Response {
