@@ -2,12 +2,14 @@
 
 #include "engine/ui/engine_components.h"
 #include "foundation/components.h"
+#include "userserver/session/components.h"
 
 namespace Vyperon {
 
 void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterFoundationComponents(registry);
+    RegisterUserServerComponents(registry);
 }
 
 } // namespace Vyperon

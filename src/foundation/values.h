@@ -1,6 +1,8 @@
 // Names and small enumerations that the lobby's views share.
 #pragma once
 
+#include "engine/core/enum.h"
+
 #include <string>
 #include <vector>
 
@@ -47,7 +49,7 @@ inline constexpr const char* CHARACTER = "Character";
 enum class EEventTimeMode { Null, Notice, Event, Reward, All };
 // The values are the packs' prices in rubies.
 enum class ERuby { Ruby10 = 49, Ruby100 = 599 };
-enum class EQueryString { Request, Refresh };
+VY_ENUM(EQueryString, int, Request, Refresh);
 enum class EEventType { Follow, Thumb, CancelFollow };
 enum class EEventStatus { IFollowWho, WhoFollowI, MutualFollow };
 enum class EPostRewardLevel { God, Dragon, Ghost, Tiger, Wolf };
@@ -57,7 +59,7 @@ enum class EPlayerListType { Revenge, Friend, GetPostRewardRecord, WhoPostMeRewa
 enum class ERankMode { Null, Diamond, Ruby, Event, SumKillNums, SurvivalTime };
 enum class ESortMode { Null, desc, asc };
 enum class ETimeMode { Null, Daily, Weekly, Monthly, Total };
-enum class EAchievement { StandardLv, LumoraLv };
+VY_ENUM(EAchievement, int, StandardLv, LumoraLv);
 
 } // namespace Values
 

@@ -19,7 +19,8 @@ template <class... Args>
 class Event {
 public:
     // hub.OnLogin.Add(this, [this](const Result& result) { ... });
-    void Add(const Tracked* owner, std::function<void(Args...)> callback) {
+    template <class Callback>
+    requires(!std::is_member_pointer_v<Callback>) void Add(const Tracked* owner, Callback callback) {
         Edit().push_back({owner->Life(), {}, std::move(callback)});
     }
 

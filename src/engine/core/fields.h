@@ -21,20 +21,20 @@
 #include <vector>
 
 #define VY_FIELDS(...)                                                                                                 \
-    template <class Self, class Visit>                                                                                 \
+    template <class Listed, class Visit>                                                                               \
     static void ListFields([[maybe_unused]] Visit&& visit) {                                                           \
         VY_FOR_EACH(VY_VISIT_FIELD, __VA_ARGS__)                                                                       \
     }
 
 // For a derived type that adds fields. One that adds none inherits its base's list.
 #define VY_FIELDS_WITH_BASE(Base, ...)                                                                                 \
-    template <class Self, class Visit>                                                                                 \
+    template <class Listed, class Visit>                                                                               \
     static void ListFields(Visit&& visit) {                                                                            \
         Base::template ListFields<Base>(visit);                                                                        \
         VY_FOR_EACH(VY_VISIT_FIELD, __VA_ARGS__)                                                                       \
     }
 
-#define VY_VISIT_FIELD(field) visit(#field, &Self::field);
+#define VY_VISIT_FIELD(field) visit(#field, &Listed::field);
 
 // Applies a macro to each of up to 85 arguments.
 #define VY_FOR_EACH(macro, ...) __VA_OPT__(VY_RESCAN_64(VY_FOR_EACH_STEP(macro, __VA_ARGS__)))

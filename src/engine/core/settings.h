@@ -34,7 +34,9 @@ struct Settings {
     std::string BillingPublicKey;
     // The period of the event that the lobby announces.
     DateTime EventStart, EventEnd;
-    VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl, BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl, AddressEchoUrl, BillingPublicKey, EventStart, EventEnd)
+    VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
+              BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl,
+              AddressEchoUrl, BillingPublicKey, EventStart, EventEnd)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

@@ -35,8 +35,8 @@ std::vector<EquipDetail> GetUnEquip(const AccountItems& items, EEquipType eEquip
 
 std::vector<EquipDetail> GetOtherSnakeEquip(const AccountItems& items, EEquipType eEquipType,
                                             const std::string& typeID) {
-    return RarestFirst(
-        PiecesInSlot(items, eEquipType, [&](const std::string& wearer) { return !wearer.empty() && wearer != typeID; }));
+    return RarestFirst(PiecesInSlot(items, eEquipType,
+                                    [&](const std::string& wearer) { return !wearer.empty() && wearer != typeID; }));
 }
 
 std::vector<EquipDetail> GetAllEquip(const AccountItems& items) {

@@ -138,9 +138,7 @@ public:
     }
 
     // Writes nothing into the account.
-    auto RequestAsync() const {
-        return Self::Refusal() ? FinishedTask(Refused()) : Base::RequestAsync();
-    }
+    auto RequestAsync() const { return Self::Refusal() ? FinishedTask(Refused()) : Base::RequestAsync(); }
 
 private:
     static auto Refused() {

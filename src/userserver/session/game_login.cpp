@@ -1,6 +1,6 @@
 #include "userserver/session/game_login.h"
 
-#include "engine/assets/bundle_downloads.h"
+#include "engine/assets/download_manager.h"
 #include "engine/core/settings.h"
 #include "engine/device/device.h"
 #include "engine/device/services.h"
@@ -162,7 +162,7 @@ void GameLogin::AdoptServers(const AgentAnswer& answer) {
 
     const std::string bundleUrl = formatBundleUrl(bundleRoot.OriginUrl());
     Log::Debug("GameLogin.onQueryIP. BundleUrl:{}", bundleUrl);
-    BundleDownloads::Instance().SetRootAddress(bundleUrl);
+    DownloadManager::Instance().SetRootAddress(bundleUrl);
 }
 
 void GameLogin::PingServers() {
@@ -215,8 +215,9 @@ std::string GameLogin::formatBundleUrl(const std::string& address) const {
 
 void GameLogin::AskStatus() {
     QueryStatus(UserServerUrl())
-        .Request([this](const QueryStatus::Result& status) { onQueryStatusResult(status.Version, status.IsMaintenance); },
-                 WhileAlive(this, &GameLogin::onQueryStatusFail));
+        .Request(
+            [this](const QueryStatus::Result& status) { onQueryStatusResult(status.Version, status.IsMaintenance); },
+            WhileAlive(this, &GameLogin::onQueryStatusFail));
 }
 
 void GameLogin::onQueryStatusFail(ECode, const std::string& msg) {
@@ -272,7 +273,9 @@ void GameLogin::Authenticate() {
     LoginResult result;
     try {
         command.Request([&](const LoginResult& login) { result = login; },
-                        [&](ECode code, const std::string& msg) { result = {{code, msg}}; });
+                        [&](ECode code, const std::string& msg) {
+                            result = {{code, msg}};
+                        });
     } catch (const TransportError& error) {
         result = {{ECode::Error, error.what()}};
     }

@@ -184,8 +184,8 @@ void GMSetTicket::Request(int value) const {
 }
 
 void GMSetExperience::Request(int value) const {
-    SendAmount<int>(value,
-                    [](int exp, Account& account) { World::GameSystemEvents()->fireExpChange(account.Info.Exp = exp); });
+    SendAmount<int>(
+        value, [](int exp, Account& account) { World::GameSystemEvents()->fireExpChange(account.Info.Exp = exp); });
 }
 
 void GMSetTreasurePoint::Request(int value) const {

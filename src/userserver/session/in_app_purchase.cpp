@@ -40,8 +40,9 @@ public:
         billing_.AwaitingVerification.Add(this, [] { Log::Debug("GoogleIAB. The purchase awaits verification"); });
         billing_.PurchaseSucceeded.Add(this, &GoogleIABImpl::Deliver);
         billing_.PurchaseFailed.Add(this, &GoogleIABImpl::OnPurchaseFailed);
-        billing_.ConsumeSucceeded.Add(
-            this, [](const StoreBilling::Purchase& purchase) { Log::Debug("GoogleIAB. Consumed {}", purchase.productId); });
+        billing_.ConsumeSucceeded.Add(this, [](const StoreBilling::Purchase& purchase) {
+            Log::Debug("GoogleIAB. Consumed {}", purchase.productId);
+        });
         billing_.ConsumeFailed.Add(this, logged("Consuming failed"));
     }
 

@@ -10,8 +10,8 @@ namespace Vyperon {
 // One platform's store.
 class InAppPurchase : public Tracked {
 public:
-    using BuyOK = std::function<void(const std::string& productID, const std::string& purchaseJson,
-                                     const std::string& receipt)>;
+    using BuyOK =
+        std::function<void(const std::string& productID, const std::string& purchaseJson, const std::string& receipt)>;
     using BuyFail = std::function<void(const std::string& error)>;
 
     virtual void ReqProductData(Action onDone) = 0;

@@ -16,7 +16,8 @@ class Report : public UserServer::Command {
 protected:
     using Command::Command;
     // Logs the outcome before it calls back.
-    void Post(const std::string& json, std::function<void(const ReportResult&)> ok = {}, TextFailAction fail = {}) const;
+    void Post(const std::string& json, std::function<void(const ReportResult&)> ok = {},
+              TextFailAction fail = {}) const;
 };
 
 class UserFeedback : public Report {
