@@ -1,6 +1,7 @@
 // The game.
 #include "app/set_up.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/core/settings.h"
 #include "engine/device/device.h"
 #include "engine/ui/ui_host.h"
@@ -22,6 +23,7 @@ void Play(const std::filesystem::path& dataDirectory, const std::filesystem::pat
     UiHost host({.icon = "app_icon"});
     Engine engine({.dataDirectory = dataDirectory});
     SetUpGame(engine);
+    Audio::OpenDevice();
     Engine::Service<UiReporter>().WriteTo(reportFile);
     Scenes::Load(kStartScene);
     host.Run(engine);

@@ -2,28 +2,20 @@
 #include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "engine/render/components.h"
-#include "engine/render/qml_types.h"
+#include "engine/ui/ui_host.h"
 #include "foundation/assets/skin_data.h"
 #include "foundation/tables/tables.h"
 
 #include "tests/support/engine_test.h"
 
-#include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 namespace Vyperon {
 namespace {
 
 constexpr int kPosePx = 220, kFacePx = 120;
 constexpr int kSkinsPerHero = 5;
-
-constexpr const char* kLayout = R"(
-import QtQuick
-import Vyperon
-Window { width: 440; height: 440; visible: true; CameraView { width: 440; height: 440 } })";
 
 constexpr const char* kStudio = R"({"children": [
     {"tag": "MainCamera", "position": [-2.7, 6.6, 12.3], "rotation": [20.5, 167, 0],
@@ -54,25 +46,16 @@ double ShareNear(const QImage& image, const QColor& colour) {
     return static_cast<double>(near) / (image.width() * image.height());
 }
 
-using HeroSheetTest = EngineTest;
-
-TEST_F(HeroSheetTest, EverySkinAndItsFaceShowTheSkinsColour) {
+TEST(HeroSheetTest, EverySkinAndItsFaceShowTheSkinsColour) {
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         GTEST_SKIP() << "needs a display";
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    qunsetenv("QT_QUICK_BACKEND");
-    int argumentCount = 0;
-    const QGuiApplication application(argumentCount, nullptr);
-    RegisterRenderQmlTypes();
+    const TemporaryDirectory folder;
+    const std::string screenshot = folder.Path() / "pose.png";
+    const UiHost host({.size = {3 * kPosePx, 3 * kPosePx}});
+    Engine engine({.dataDirectory = folder.Path()});
     RegisterRenderComponents(engine.Components());
     UserServer::Table.LoadShipped();
     InstantiateJson(kStudio, "studio");
-    QQmlEngine qml;
-    QQmlComponent layout(&qml);
-    layout.setData(kLayout, {});
-    const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(layout.create()));
-    ASSERT_TRUE(window) << layout.errorString().toStdString();
 
     const std::vector<SnakeTable::Row>& skins = UserServer::Table.Snake.GetAllRows();
     const int count = static_cast<int>(skins.size());
@@ -85,7 +68,8 @@ TEST_F(HeroSheetTest, EverySkinAndItsFaceShowTheSkinsColour) {
         SCOPED_TRACE(skins[i].ID);
         SceneObject& stand = Pose(skins[i].ID);
         engine.Step(0.02);
-        const QImage pose = window->grabWindow().scaledToWidth(kPosePx, Qt::SmoothTransformation);
+        UiHost::SaveScreenshot(screenshot);
+        const QImage pose = QImage(screenshot.c_str()).scaledToWidth(kPosePx, Qt::SmoothTransformation);
         stand.DestroyNow();
         const QImage face = QImage::fromData(QByteArray::fromStdString(Assets::Read("art", skins[i].ID + "_f")));
 

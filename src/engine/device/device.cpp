@@ -65,6 +65,13 @@ std::string Device::OperatingSystem() {
     return QSysInfo::prettyProductName().toStdString();
 }
 
+std::string Device::SystemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* locale = std::getenv(variable); locale && *locale)
+            return *locale == 'C' || *locale == 'P' ? "en" : std::string(locale).substr(0, 2);
+    return "en";
+}
+
 int Device::MemoryMegabytes() {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }

@@ -33,6 +33,8 @@ public:
     virtual std::string UniqueId();
     virtual std::string Model();
     virtual std::string OperatingSystem();
+    // A two-letter code, such as "zh".
+    virtual std::string SystemLanguage();
     virtual int MemoryMegabytes();
     // Any interface that is up counts, loopback too.
     virtual bool IsNetworkReachable();

@@ -5,7 +5,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/components.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace Vyperon {
 
@@ -28,6 +28,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<ScrollWidget>("ScrollWidget");
     registry.Add<SkeletalGraphic>("SkeletalGraphic");
     registry.Add<VideoPlayer>("VideoPlayer");
+    registry.Add<TweenAlpha>("TweenAlpha");
+    registry.Add<TweenColor>("TweenColor");
 }
 
 } // namespace Vyperon

@@ -1,6 +1,8 @@
 #include "foundation/assets/assets_manager.h"
 
 #include "engine/core/text.h"
+#include "engine/math/random.h"
+#include "engine/ui/widget_tweens.h"
 #include "foundation/tables/tables.h"
 
 namespace Vyperon {
@@ -34,6 +36,26 @@ template <class Asset>
 Asset SearchOrFirst(const std::vector<Asset>& list, std::string_view fragment) {
     const Asset found = Search(list, fragment);
     return found || list.empty() ? found : list.front();
+}
+
+SceneObject& AddOverlay(ImageWidget& sprite, const std::string& suffix) {
+    SceneObject& object = SceneObject::Create(sprite.Object().Name() + suffix, &sprite.Object());
+    auto& copy = object.Add<ImageWidget>();
+    copy.SetSprite(sprite.Sprite());
+    copy.SetSize(sprite.Size());
+    return object;
+}
+
+template <class Kind, class Value>
+Kind& AddLoop(SceneObject& object, Value from, Value to, float delaySeconds) {
+    Kind& tween = object.Add<Kind>();
+    tween.style = TweenComponent::Style::Loop;
+    tween.ignoreTimeScale = false;
+    tween.from = from;
+    tween.to = to;
+    tween.delay = delaySeconds;
+    tween.SetCurrentValueToStart();
+    return tween;
 }
 
 } // namespace
@@ -112,6 +134,28 @@ Template AssetsManager::GetUData(std::string_view name) {
 
 std::shared_ptr<AudioClip> AssetsManager::GetSound(std::string_view name) {
     return Search(inst->SoundEffects, name);
+}
+
+TextWidget& AssetsManager::AddPrefabLabel(SceneObject& parent, std::string_view text) {
+    auto& copy = Instantiate(inst->label, &parent).GetOrAdd<TextWidget>();
+    copy.SetText(text);
+    return copy;
+}
+
+void AssetsManager::SpriteGlowEff(ImageWidget& sprite) {
+    constexpr int kEchoCount = 5;
+    constexpr float kEchoGapSeconds = 0.2f;
+    for (int i = 0; i < kEchoCount; ++i) {
+        SceneObject& echo = AddOverlay(sprite, "Illusion");
+        // A child draws above its parent unless its depth is negative.
+        echo.Get<Widget>()->Set("z", -1);
+        const float delaySeconds = static_cast<float>(i) * kEchoGapSeconds;
+        AddLoop<TweenScale>(echo, Vec3(1), Vec3(1.5f), delaySeconds);
+        AddLoop<TweenAlpha>(echo, 0.5f, 0.0f, delaySeconds);
+    }
+    auto& flicker = AddLoop<TweenAlpha>(AddOverlay(sprite, "Glow"), 0.0f, 1.0f, Random::Range(0.0f, 5.0f));
+    flicker.duration = 3;
+    flicker.animationCurve = {{{0, 0}, {0.1f, 0.5f}, {0.3f, 0.2f}, {0.5f, 1}, {0.7f, 0}, {1, 0}}};
 }
 
 } // namespace Vyperon

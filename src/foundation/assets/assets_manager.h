@@ -9,6 +9,9 @@
 
 namespace Vyperon {
 
+class ImageWidget;
+class TextWidget;
+
 class AssetsManager final : public Component {
 public:
     using modelBundle = ModelBundle;
@@ -71,6 +74,11 @@ public:
     static Template GetUIEff(std::string_view name);
     static Template GetUData(std::string_view name);
     static std::shared_ptr<AudioClip> GetSound(std::string_view name);
+
+    // A copy of `label` below the parent.
+    static TextWidget& AddPrefabLabel(SceneObject& parent, std::string_view text);
+    // Gives a picture five echoes that swell and fade, and a flicker.
+    static void SpriteGlowEff(ImageWidget& sprite);
 
     void OnCreated() override { inst = this; }
 };
