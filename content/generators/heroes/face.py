@@ -6,7 +6,7 @@ from _sticker import INK, SIZE, flat, line, picture, polygon, solid
 
 from .parts import Ball, Horn, add, rotated, spline
 
-YAW_DEGREES, PITCH_DEGREES = -11, 17
+YAW_DEGREES, PITCH_DEGREES = -11, 23
 OUTLINE_PX = 4
 RIM_PX = 12
 MARGIN_PX = 9

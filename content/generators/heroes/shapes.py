@@ -47,11 +47,11 @@ def cheeks():
 
 
 def eyes(size=0.72, pupil_width=0.5):
-    centre, facing = (0.42, 0.64, 0.42), (29, 0)
-    return [Ball(centre, (size,) * 3, (61, 0, 0), (14, 7), coat=WHITE, mirror=True, glow=0.55),
+    centre, facing = (0.42, 0.64, 0.42), (38, 0)
+    return [Ball(centre, (size,) * 3, (52, 0, 0), (14, 7), coat=WHITE, mirror=True, glow=0.55),
             lens(centre, facing, 0.35 * size, (0.72 * size, 0.38 * size, 0.74 * size), 14, coat=IRIS, mirror=True, glow=0.4),
             lens(centre, facing, 0.47 * size, (pupil_width * size, 0.24 * size, 0.54 * size), 14, coat=DARK, mirror=True, glow=1),
-            *(lens(add(centre, (shift, 0, 0)), (46, 16), 0.57 * size, (0.2 * size, 0.08 * size, 0.2 * size), 7,
+            *(lens(add(centre, (shift, 0, 0)), (54, 20), 0.57 * size, (0.2 * size, 0.08 * size, 0.2 * size), 7,
                    coat=WHITE, glow=1) for shift in (0, -2 * centre[0]))]
 
 

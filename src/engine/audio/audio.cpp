@@ -5,18 +5,31 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <limits>
 
 namespace Vyperon {
 namespace {
 
+// The system's sound libraries print a dozen lines when they find no device. We say it in one.
+ALCdevice* OpenDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
+
 // The open device, with the decoded form of each clip that has been played.
 class Output {
 public:
     static std::shared_ptr<Output> Open() {
         auto output = std::make_shared<Output>();
-        output->device_.reset(alcOpenDevice(nullptr));
+        output->device_.reset(OpenDeviceQuietly());
         if (output->device_)
             output->context_.reset(alcCreateContext(output->device_.get(), nullptr));
         return output->context_ && alcMakeContextCurrent(output->context_.get()) ? output : nullptr;
