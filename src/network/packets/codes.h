@@ -28,10 +28,10 @@ struct ClientGameCode {
     static constexpr std::uint8_t Leave = 22;
     static constexpr std::uint8_t Broadcast = 71;
     static constexpr std::uint8_t PureData = 150;
-};
 
-// How a rebirth is paid.
-enum class ERebirth : int { Free, Ticket, Resource };
+    // The argument of Rebirth: how it is paid.
+    enum class ERebirth : int { Free, Ticket, Resource };
+};
 
 // Lobby, from the client: the code is the key, and its value is JSON text.
 enum class EClientLobbyCode : std::uint8_t {

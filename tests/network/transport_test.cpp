@@ -1,0 +1,178 @@
+// Each transport against a real listener on loopback.
+#include "network/transports/rudp_host.h"
+#include "network/transports/transports.h"
+#include "tests/network/network_support.h"
+
+#include <future>
+#include <numeric>
+#include <random>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <gmock/gmock.h>
+
+namespace Vyperon::Orvel {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using asio::ip::udp;
+using testing::ElementsAre;
+
+const auto kLoopback = asio::ip::address_v4::loopback();
+
+struct Client : Tracked {
+    Client(int port, NetworkProtocol protocol, TransportSettings settings = {})
+        : connection("127.0.0.1", port, protocol, std::move(settings)) {
+        connection.AddCallBackHandler(7, recorder);
+        connection.gameService.ConnectFromServer.Add(this, [this] { ++connects; });
+        connection.gameService.DisconnectFromServer.Add(this, [this] { ++disconnects; });
+        connection.gameService.ConnectToServer();
+    }
+
+    bool ServeUntil(const std::function<bool()>& condition) {
+        return Eventually([&] { return connection.Service(), condition(); });
+    }
+
+    // The server answers one frame with itself and then closes the link.
+    void ExpectEchoThenClose() {
+        ASSERT_TRUE(ServeUntil([&] { return connects == 1; }));
+        connection.gameService.Deliver(7, {{0, 42}});
+        ASSERT_TRUE(ServeUntil([&] { return disconnects > 0 && !recorder->numbers.empty(); }));
+        connection.Service();
+        EXPECT_THAT(recorder->numbers, ElementsAre(42));
+        EXPECT_EQ(disconnects, 1);
+    }
+
+    Connect connection;
+    std::shared_ptr<NumberRecorder> recorder = std::make_shared<NumberRecorder>();
+    int connects = 0, disconnects = 0;
+};
+
+struct Transport : testing::Test {
+    // Passes datagrams between the server and whoever else writes, and drops a fifth of them.
+    void Relay(int serverPort) {
+        const udp::endpoint server(kLoopback, serverPort);
+        while (datagrams.available() > 0) {
+            udp::endpoint sender;
+            const std::size_t size = datagrams.receive_from(asio::buffer(buffer), sender);
+            if (sender != server)
+                remote = sender;
+            if (chance() % 5 != 0)
+                datagrams.send_to(asio::buffer(buffer, size), sender == server ? remote : server);
+        }
+    }
+
+    Bytes Receive() { return {buffer.begin(), buffer.begin() + datagrams.receive_from(asio::buffer(buffer), remote)}; }
+    void Answer(const Bytes& bytes) { datagrams.send_to(asio::buffer(bytes), remote); }
+
+    asio::io_context context;
+    tcp::acceptor acceptor{context, {kLoopback, 0}};
+    udp::socket datagrams{context, {kLoopback, 0}};
+    udp::endpoint remote;
+    Bytes buffer = Bytes(65536);
+    std::minstd_rand chance{7};
+};
+
+TEST_F(Transport, ReliableUdpKeepsEverythingInOrderThroughLoss) {
+    const auto server = RUdpHost::Listen("127.0.0.1", 0, "the key");
+    const auto echo = [&] {
+        Relay(server->Port());
+        while (const auto event = server->Poll())
+            if (event->kind == RUdpHost::Event::Kind::Received)
+                server->Send(event->peer, event->message);
+    };
+    Client client(datagrams.local_endpoint().port(), NetworkProtocol::RUDP, {.connectionKey = "the key"});
+    ASSERT_TRUE(client.ServeUntil([&] { return echo(), client.connects == 1; }));
+
+    std::vector<int> numbers(60);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    for (const int number : numbers) {
+        Bytes padding(number % 20 == 0 ? 5000 : 0); // Some frames need several datagrams.
+        std::ranges::generate(padding, std::ref(chance));
+        client.connection.gameService.Deliver(7, {{0, number}, {1, padding}});
+    }
+    ASSERT_TRUE(client.ServeUntil([&] { return echo(), client.recorder->numbers.size() == numbers.size(); }));
+    EXPECT_EQ(client.recorder->numbers, numbers);
+}
+
+TEST_F(Transport, ReliableUdpRefusesAWrongKeyAndReportsAClose) {
+    const auto server = RUdpHost::Listen("127.0.0.1", 0, "the key");
+    Client intruder(server->Port(), NetworkProtocol::RUDP, {.connectionKey = "the kez"});
+    intruder.connection.gameService.Deliver(7, {{0, 1}});
+    ASSERT_TRUE(intruder.ServeUntil([&] { return intruder.disconnects == 1; }));
+    EXPECT_EQ(intruder.connects, 0);
+    EXPECT_FALSE(server->Poll());
+
+    Client client(server->Port(), NetworkProtocol::RUDP, {.connectionKey = "the key"});
+    std::optional<RUdpHost::Event> event;
+    ASSERT_TRUE(Eventually([&] { return (event = server->Poll()).has_value(); })) << "needs no poll by the client";
+    server->Send(event->peer, Serialize::ToFrame({7, {{0, 42}}}));
+    server->Close(event->peer);
+    client.ExpectEchoThenClose();
+}
+
+TEST_F(Transport, TcpExchangesFramesAndReportsRefusal) {
+    const int port = acceptor.local_endpoint().port();
+    const auto server = std::async(std::launch::async, [&] {
+        tcp::socket socket = acceptor.accept();
+        socket.send(asio::buffer(buffer, socket.receive(asio::buffer(buffer))));
+    });
+    Client(port, NetworkProtocol::TCP).ExpectEchoThenClose();
+    server.wait();
+
+    acceptor.close();
+    const Client refused(port, NetworkProtocol::TCP);
+    EXPECT_EQ(refused.connects, 0);
+    EXPECT_EQ(refused.disconnects, 1);
+}
+
+TEST_F(Transport, WebSocketExchangesFramesAndEndsOnce) {
+    const auto server = std::async(std::launch::async, [&] {
+        boost::beast::websocket::stream<tcp::socket, false> stream(acceptor.accept());
+        boost::beast::flat_buffer message;
+        stream.accept();
+        stream.read(message);
+        stream.binary(true);
+        stream.write(message.data());
+    });
+    Client client(acceptor.local_endpoint().port(), NetworkProtocol::WebSocket);
+    client.ExpectEchoThenClose();
+    client.connection.Dispose();
+    EXPECT_EQ(client.disconnects, 1);
+}
+
+TEST_F(Transport, UdpHearsOnlyItsServerAndEndsInSilence) {
+    ManualClock clock;
+    Client client(datagrams.local_endpoint().port(), NetworkProtocol::UDP, {.clock = clock.Reader()});
+    EXPECT_THAT(Receive(), testing::ElementsAreArray(UdpProtocol::ReqConnect));
+    Answer({UdpProtocol::kAccepted});
+    ASSERT_TRUE(client.ServeUntil([&] { return client.connects == 1; }));
+
+    udp::socket(context, {kLoopback, 0}).send_to(asio::buffer(Serialize::ToFrame({7, {{0, 666}}})), remote);
+    client.connection.gameService.Deliver(7, {{0, 42}});
+    client.connection.Service();
+    Answer(Receive());
+    ASSERT_TRUE(client.ServeUntil([&] { return !client.recorder->numbers.empty(); }));
+    EXPECT_THAT(client.recorder->numbers, ElementsAre(42));
+
+    for (const int disconnects : {0, 1}) {
+        clock.now += std::chrono::seconds(5);
+        client.connection.Service();
+        ASSERT_EQ(client.disconnects, disconnects);
+    }
+    EXPECT_THAT(Receive(), testing::ElementsAreArray(UdpProtocol::ReqDisconnect));
+}
+
+TEST_F(Transport, UdpReportsARefusalAsADisconnect) {
+    Client client(datagrams.local_endpoint().port(), NetworkProtocol::UDP);
+    Receive();
+    Answer({0});
+    ASSERT_TRUE(client.ServeUntil([&] { return client.disconnects == 1; }));
+    EXPECT_EQ(client.connects, 0);
+}
+
+} // namespace
+} // namespace Vyperon::Orvel
