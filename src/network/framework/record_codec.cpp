@@ -5,6 +5,7 @@
 #include "network/packets/records.h"
 
 #include <cstring>
+#include <utility>
 
 #include <fmt/format.h>
 
