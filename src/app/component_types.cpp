@@ -2,6 +2,7 @@
 
 #include "engine/ui/engine_components.h"
 #include "foundation/components.h"
+#include "network/gameserver/components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {
@@ -9,6 +10,7 @@ namespace Vyperon {
 void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterFoundationComponents(registry);
+    RegisterGameServerComponents(registry);
     RegisterUserServerComponents(registry);
 }
 

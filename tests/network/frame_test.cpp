@@ -62,7 +62,8 @@ TEST(Frame, KeepsExactTypesAndDerivedEvents) {
     EXPECT_THROW(events.Get<int>(51), PayloadError);
     EXPECT_EQ(Read("emoticon").Get<std::vector<Value>>(1).at(0).Get<int>(), 13);
     EXPECT_EQ(Read("rooms").Get<std::vector<RoomPacket>>(1).at(1).Price, 30722);
-    EXPECT_EQ(Read("enter_arena").Get<EnterArenaPacket>(1).ToString().substr(0, 35), "Slot:1, GamersNum:3, SkinIDs:[0]34,");
+    EXPECT_EQ(Read("enter_arena").Get<EnterArenaPacket>(1).ToString().substr(0, 35),
+              "Slot:1, GamersNum:3, SkinIDs:[0]34,");
 }
 
 TEST(Frame, TellsNullFromEmptyAndFollowsSharedReferences) {

@@ -42,7 +42,9 @@ struct Loopback : testing::Test {
 };
 
 TEST_F(Loopback, AnswersWithTheBodyTheErrorOrNoService) {
-    server.RegisterResReqHandler(0, [](const RequestEventArgs& args) { return Json{{"Twice", args.Body.get<int>() * 2}}; });
+    server.RegisterResReqHandler(0, [](const RequestEventArgs& args) {
+        return Json{{"Twice", args.Body.get<int>() * 2}};
+    });
     server.RegisterResReqHandler(1, [](const RequestEventArgs&) -> Json { throw std::runtime_error("broken"); });
     EXPECT_THROW(server.RegisterResReqHandler(1, {}), std::logic_error);
     EXPECT_EQ(Ask(0, 21).ToString(), R"(Service Code:0, Number:0, Return Code:Ok, Body:{"Twice":42})");
@@ -89,7 +91,8 @@ TEST_F(Loopback, HandsPayloadsToOneHandlerOfEachType) {
     EXPECT_THROW(second.Manager->GetHandler<Counter<10>>(), std::logic_error);
 
     Counter<30> stranger;
-    EXPECT_THROW(ProxyCallbackHandler(client.Peer(), std::vector<IOperationHandler*>{&first, &stranger}), std::invalid_argument);
+    EXPECT_THROW(ProxyCallbackHandler(client.Peer(), std::vector<IOperationHandler*>{&first, &stranger}),
+                 std::invalid_argument);
     EXPECT_THROW(ProxyCallbackHandler(client.Peer(), 10).AddHandler(stranger), std::invalid_argument);
 }
 

@@ -24,7 +24,8 @@ struct Response : UserServerAPI::Response {
 
 class ResponseException : public std::runtime_error {
 public:
-    explicit ResponseException(const ProcessChain::Response& response) : runtime_error(response.Msg), Code(response.Code) {}
+    explicit ResponseException(const ProcessChain::Response& response)
+        : runtime_error(response.Msg), Code(response.Code) {}
     ResponseException(ECode code, const std::string& message) : runtime_error(message), Code(code) {}
 
     const ECode Code;

@@ -8,7 +8,7 @@
 #include "network/gameserver/game_server.h"
 #include "userserver/commands/login_commands.h"
 #include "userserver/session/game_login.h"
-#include "userserver/session/world.h"
+#include "userserver/session/user_credential.h"
 
 namespace Vyperon::Server {
 namespace {
@@ -41,7 +41,7 @@ int RequireInt(const Value& value) {
 
 template <class Input>
 std::string WithCredentials(Input input) {
-    input.Token = SystemConfig::AccessToken;
+    input.Token = UserCredential::AccessToken;
     input.Name = Account::Current().Info.Name;
     input.SkinID = Account::Current().Snake.Skin.EquipID;
     return ToJson(input);

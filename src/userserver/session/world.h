@@ -8,6 +8,8 @@ namespace Vyperon {
 class BattleData;
 class GameLogin;
 class GameLoginEvents;
+class GameServer;
+class GameServerEvents;
 class GameSystem;
 class GameSystemEvents;
 class InAppPurchaseMgr;
@@ -37,6 +39,8 @@ struct World {
     VY_LOCATOR(BattleData, BattleData)
     VY_LOCATOR(GameLogin, GameLogin)
     VY_LOCATOR(GameLoginEvents, GameLoginEvents)
+    VY_LOCATOR(GameServer, GameServer)
+    VY_LOCATOR(GameServerEvents, GameServerEvents)
     VY_LOCATOR(GameSystem, GameSystem)
     VY_LOCATOR(GameSystemEvents, GameSystemEvents)
     VY_LOCATOR(IAPMgr, InAppPurchaseMgr)
