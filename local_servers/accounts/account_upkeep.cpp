@@ -1,0 +1,238 @@
+#include "local_servers/accounts/account_upkeep.h"
+
+#include "engine/math/random.h"
+#include "userserver/account/account_rules.h"
+
+namespace Vyperon::LocalServers {
+namespace {
+
+struct MissionPlan {
+    EDailyMissionType type;
+    int goals[3];
+};
+// In the order of their types.
+constexpr MissionPlan kMissions[] = {{EDailyMissionType::PlayNormal, {1, 3, 5}},
+                                     {EDailyMissionType::EatSmall, {100, 300, 600}},
+                                     {EDailyMissionType::EatBig, {20, 60, 120}},
+                                     {EDailyMissionType::CollectDiamond, {100, 500, 2000}}};
+
+constexpr int kStartDiamonds = 5000;
+constexpr int kStartRubies = 200;
+constexpr int kStartGold = 500;
+
+// Days turn at the daily reward's midnight.
+DateTime InUtc(DateTime dayClockReading) {
+    return dayClockReading.AddHours(-8).WithKind(DateTime::Zone::Utc);
+}
+
+void StartPeriodIfDue(TotalRank& scores, DateTime& resetTime, DateTime nextReset) {
+    if (DateTime::UtcNow() < resetTime)
+        return;
+    scores = {};
+    resetTime = InUtc(nextReset);
+}
+
+Equips PieceOf(const EquipRow& row) {
+    return {.HP = row.HP,
+            .ID = row.ID,
+            .Type = row.Type,
+            .Rarity = row.Rarity,
+            .Attack = row.Attack,
+            .Defense = row.Defense,
+            .LengthRank = row.LengthRank,
+            .SpeedRank = row.SpeedRank,
+            .AgilityRank = row.AgilityRank,
+            .AppetiteRank = row.AppetiteRank,
+            .InitialLength = row.InitialLength,
+            .MaxLength = row.MaxLength,
+            .BaseSpeed = row.BaseSpeed,
+            .MaxSpeed = row.MaxSpeed,
+            .Acceleration = row.Acceleration,
+            .Steering = row.Steering,
+            .AbsorbRange = row.AbsorbRange,
+            .GrowthRatio = row.GrowthRatio,
+            .CooldownReduction = row.CooldownRank,
+            .Skill = row.Skill};
+}
+
+void Wear(Account& account, const TableSet& tables, const std::string& skinId) {
+    GrantSkin(account, tables, skinId);
+    account.Info.Icon = account.Snake.Skin.EquipID = skinId;
+    account.Snake.Skin.AlreadyEquipedIDs.push_back(skinId);
+}
+
+} // namespace
+
+void SpendDiamonds(Account& account, const BigInt& amount) {
+    Require(account.Info.Diamond_BigInt >= amount, ECode::InputError_LackDiamond, "Not enough diamonds");
+    account.Info.Diamond_BigInt -= amount;
+}
+
+void SpendRubies(Account& account, int amount) {
+    Require(account.Info.Ruby >= amount, ECode::InputError_LackRuby, "Not enough rubies");
+    account.Info.Ruby -= amount;
+}
+
+void SpendItems(Account& account, const std::string& itemId, int count) {
+    Require(account.Items.IDNums.ValueOr(itemId) >= count, ECode::InputError_DontHaveItem, "The item is not held");
+    account.Items.IDNums[itemId] -= count;
+}
+
+std::string ChargeFee(StoredAccount& account, ERoomType roomType, int price) {
+    roomType == ERoomType::Lumora ? SpendRubies(account, price) : SpendDiamonds(account, price);
+    account.Fee = OpenFee{Random::SecureHex(16), roomType, price};
+    return account.Fee->ID;
+}
+
+bool CloseFee(StoredAccount& account, std::string feeId) {
+    const bool isOpen = account.Fee && account.Fee->ID == feeId;
+    if (isOpen)
+        account.Fee.reset();
+    return isOpen;
+}
+
+bool RefundFee(StoredAccount& account, std::string feeId) {
+    const std::optional<OpenFee> fee = account.Fee;
+    if (!CloseFee(account, std::move(feeId)))
+        return false;
+    if (fee->RoomType == ERoomType::Lumora)
+        account.Info.Ruby += fee->Price;
+    else
+        account.Info.Diamond_BigInt += fee->Price;
+    return true;
+}
+
+void GrantItems(StoredAccount& account, const TableSet& tables, const std::string& id, int count) {
+    if (tables.Equip.HasByID(id)) {
+        for (int i = 0; i < count; ++i)
+            account.Items.Equipment[std::to_string(account.NextEquipKey++)] = PieceOf(tables.Equip.GetByID(id));
+    } else if (!id.empty() && count > 0) {
+        account.Items.IDNums[id] += count;
+    }
+}
+
+SnakeData& GrantSkin(Account& account, const TableSet& tables, const std::string& skinId) {
+    const SnakeRow row = tables.Snake.GetByID(skinId);
+    AccountSkin& skins = account.Snake.Skin;
+    if (!AccountSkinExtension::HasSkin(skins, skinId))
+        skins.IDs.push_back(skinId);
+    if (SnakeData* hero = AccountSkinExtension::GetHeroByTypeId(skins, row.Type))
+        return *hero;
+
+    SnakeData hero{.TypeID = row.Type,
+                   .DefaultSkinID = skinId,
+                   .Lv = 1,
+                   .NextLevelExp = tables.Lv.GetByID(1).Exp,
+                   .LengthRank = Math::RoundToInt(row.LengthRank),
+                   .SpeedRank = Math::RoundToInt(row.SpeedRank),
+                   .AgilityRank = Math::RoundToInt(row.AgilityRank),
+                   .AppetiteRank = Math::RoundToInt(row.AppetiteRank)};
+    for (const int skill : row.Skills())
+        hero.Skill[fmt::format("Skill{}", hero.Skill.size() + 1)] = std::to_string(skill);
+    return skins.SnakeData.emplace_back(std::move(hero));
+}
+
+void UnlockEarnedSkins(Account& account, const TableSet& tables) {
+    using enum SnakeRow::EUnlockType;
+    for (const SnakeRow& row : tables.Snake.GetAllRows()) {
+        const Counts* counts = row.UnlockType == UnlockByPlayNumber   ? &account.Snake.SkinPlayNums
+                               : row.UnlockType == UnlockByKillNumber ? &account.Snake.SkinKillNums
+                                                                      : nullptr;
+        if (counts && counts->ValueOr(row.Type) >= std::max(1, row.UnlockValue))
+            GrantSkin(account, tables, row.ID);
+    }
+}
+
+void AimAtStep(Mission& mission, int step) {
+    mission.targetvalue = kMissions[static_cast<int>(mission.DailyMissiontype)].goals[step - 1];
+    mission.reward = step == 1 ? mission.Lv1reward : step == 2 ? mission.Lv2reward : mission.Lv3reward;
+}
+
+void RollOver(Account& account) {
+    const DateTime today = AccountLoginExtension::DailyRewardClock().Date();
+    if (DateTime::UtcNow() >= account.DailyMission.targettime) {
+        account.DailyMission = {.targettime = InUtc(today.AddDays(1))};
+        for (const MissionPlan& plan : kMissions) {
+            Mission mission{.DailyMissiontype = plan.type, .Lv1reward = 50, .Lv2reward = 100, .Lv3reward = 200};
+            AimAtStep(mission, 1);
+            account.DailyMission.DailyMissionList.push_back(mission);
+        }
+        account.Statistics.Daily.emplace();
+    }
+
+    AccountLeaderBoard& board = account.LeaderBoard;
+    if (DateTime::UtcNow() >= board.WeeklyRanks.WeeklyResetTime)
+        account.Statistics.Week.emplace();
+    StartPeriodIfDue(board.DailyRank, board.DailyRank.DailyResetTime, today.AddDays(1));
+    StartPeriodIfDue(board.WeeklyRanks, board.WeeklyRanks.WeeklyResetTime,
+                     today.AddDays(7 - (today.DayOfWeek() + 6) % 7));
+    StartPeriodIfDue(board.MonthlyRanks, board.MonthlyRanks.MonthlyResetTime,
+                     today.AddDays(DateTime::DaysInMonth(today.Year(), today.Month()) + 1 - today.Day()));
+}
+
+void AdvanceMission(Account& account, EDailyMissionType type, int amount) {
+    RollOver(account);
+    for (Mission& mission : account.DailyMission.DailyMissionList)
+        if (mission.DailyMissiontype == type)
+            mission.nowvalue = std::min(mission.nowvalue + amount, kMissions[static_cast<int>(type)].goals[2]);
+}
+
+void AddScores(Account& account, const TotalRank& gains) {
+    RollOver(account);
+    AccountLeaderBoard& board = account.LeaderBoard;
+    for (TotalRank* scores : std::initializer_list<TotalRank*>{&board.TotalRank, &board.MonthlyRanks,
+                                                               &board.WeeklyRanks, &board.DailyRank}) {
+        scores->Diamond_BigInt += gains.Diamond_BigInt;
+        scores->Ruby += gains.Ruby;
+        scores->EventScore += gains.EventScore;
+        scores->SumKillNums += gains.SumKillNums;
+        scores->SurvivalTime += gains.SurvivalTime;
+    }
+}
+
+StoredAccount& CreatePlayer(Transaction& transaction, const TableSet& tables) {
+    StoredAccount& account = transaction.Create();
+    std::string name;
+    do
+        name = fmt::format("Snake{}", Random::Range(10'000, 100'000));
+    while (transaction.Find(Transaction::Key::Name, name));
+
+    account.Info = {.Name = name,
+                    .ChangeNameTicket = 1,
+                    .Ruby = kStartRubies,
+                    .Diamond_BigInt = kStartDiamonds,
+                    .Gold = kStartGold};
+    account.Version = 1;
+    account.Login.CreatedTime = DateTime::UtcNow();
+    account.Login.NightStartHour = tables.Const.NightRewardTimeStartHour();
+    account.Login.NightEndHour = tables.Const.NightRewardTimeEndHour();
+    account.Statistics.Lifetime.emplace();
+    Wear(account, tables, tables.Const.GetFirstSnakeId(ConstTable::EFirstSnake::One));
+    for (const EquipRow& row : tables.Equip.GetAllActiveEquip())
+        if (row.Rarity == ERarity::Level_1)
+            GrantItems(account, tables, row.ID, 1);
+    for (const char* prop : {"E0001", "E0003", "E0019", "E0031", "E0032", "E0033"})
+        GrantItems(account, tables, prop, 2);
+    RollOver(account);
+    return account;
+}
+
+void SeedPlayers(Transaction& transaction, const TableSet& tables) {
+    if (!transaction.All().empty())
+        return;
+    for (const char* name : {"Noodle", "Sir Hiss", "Mango", "Zigzag", "Pretzel", "小青", "Twister", "Boa Vista",
+                             "珍珠奶茶", "Slinky", "Comet", "Wiggles"}) {
+        StoredAccount& account = CreatePlayer(transaction, tables);
+        account.Info.Name = name;
+        account.Info.ChangeNameTicket = 0;
+        Wear(account, tables, Random::Pick(tables.Snake.GetAllRows()).ID);
+        const TotalRank scores{.Diamond_BigInt = Random::Range(5, 900) * 100,
+                               .Ruby = Random::Range(1, 90) * 10,
+                               .SumKillNums = Random::Range(3, 200),
+                               .SurvivalTime = Random::Range(300, 9000)};
+        account.Info.Diamond_BigInt += scores.Diamond_BigInt;
+        AddScores(account, scores);
+    }
+}
+
+} // namespace Vyperon::LocalServers

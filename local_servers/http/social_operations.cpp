@@ -1,0 +1,167 @@
+// Leaderboards, following and bounties.
+#include "local_servers/http/user_service.h"
+#include "userserver/commands/profile_commands.h"
+#include "userserver/commands/reward_commands.h"
+
+namespace Vyperon::LocalServers {
+namespace {
+
+constexpr std::size_t kLeaderBoardRows = 100;
+// By level, from God to Wolf.
+constexpr int kBountyDiamonds[] = {1'000'000, 100'000, 10'000, 1'000, 100};
+
+bool Lists(const std::vector<Deed>& deeds, AccountId id) {
+    return std::ranges::count(deeds, id, &Deed::By) > 0;
+}
+
+PlayerData PublicDataOf(const StoredAccount& account) {
+    PlayerData data{.Avatar = account.Snake.Skin.EquipID,
+                    .Name = account.Info.Name,
+                    .Diamond_BigInt = account.Info.Diamond_BigInt,
+                    .Ruby = account.Info.Ruby,
+                    .Prestige = account.Prestige.Prestige,
+                    .FollowNums = account.Prestige.Follow.FollowNums,
+                    .FollowerNums = account.Prestige.Follower.FollowerNums,
+                    .WantedNums = static_cast<int>(account.Bounties.size()),
+                    .AchievementList = {{EAchievement::StandardLv, account.Prestige.StandardLv.Lv},
+                                        {EAchievement::LumoraLv, account.Prestige.LumoraLv.Lv}}};
+    for (const SnakeData& hero : account.Snake.Skin.SnakeData)
+        data.HeroList[hero.DefaultSkinID] = hero.Lv;
+    return data;
+}
+
+// Visits the latest deeds whose doers still exist, newest first.
+void ForEachDeed(const Call& call, const std::vector<Deed>& deeds, int most,
+                 const std::function<void(const Deed&, const PlayerData&, bool isFriend)>& visit) {
+    const std::vector<Deed>& following = call.Me().Following;
+    for (auto deed = deeds.rbegin(); deed != deeds.rend() && most > 0; ++deed) {
+        if (const StoredAccount* other = call.transaction.Find(deed->By)) {
+            visit(*deed, PublicDataOf(*other), Lists(following, other->id));
+            --most;
+        }
+    }
+}
+
+BigInt ScoreOf(Account account, ERankMode mode, ETimeMode period) {
+    RollOver(account);
+    const AccountLeaderBoard& board = account.LeaderBoard;
+    const TotalRank* periods[] = {&board.DailyRank, &board.WeeklyRanks, &board.MonthlyRanks, &board.TotalRank};
+    const TotalRank& rank = *periods[static_cast<int>(period) - 1];
+    const BigInt scores[] = {rank.Diamond_BigInt, rank.Ruby, rank.EventScore, rank.SumKillNums, rank.SurvivalTime};
+    return scores[static_cast<int>(mode) - 1];
+}
+
+void Serve(const Call& call, const QueryLeaderBoard& input, QueryLeaderBoard::Result& result) {
+    Require(input.rankmode >= ERankMode::Diamond && input.rankmode <= ERankMode::SurvivalTime &&
+                input.timeMode >= ETimeMode::Daily && input.timeMode <= ETimeMode::Total,
+            ECode::InputError_Rank, "No such leaderboard");
+    const std::string myName = call.Me().Info.Name;
+    auto& rows = result.PlayerDatas;
+    for (const StoredAccount* account : call.transaction.All())
+        rows.push_back({.mEquipID = account->Snake.Skin.EquipID,
+                        .mName = account->Info.Name,
+                        .mScore = ScoreOf(*account, input.rankmode, input.timeMode)});
+    std::ranges::stable_sort(rows, std::greater(), &QueryLeaderBoard::Rank::mScore);
+    for (int place = 0; QueryLeaderBoard::Rank & row : rows) {
+        row.mRank = ++place;
+        if (row.mName == myName)
+            result.My = row;
+    }
+    rows.resize(std::min(rows.size(), kLeaderBoardRows));
+}
+
+void Serve(const Call& call, const QueryLeaderBoard_PlayerData& input, QueryLeaderBoard_PlayerData::Result& result) {
+    call.Me();
+    result.PlayerData = PublicDataOf(call.transaction.Named(input.Name));
+}
+
+void Serve(const Call& call, const QueryInteractionEvent&, QueryInteractionEvent::Result& result) {
+    const StoredAccount& me = call.Me();
+    const auto add = [&](const Deed& deed, const PlayerData& other, bool isFriend, EEventStatus status) {
+        result.Events.push_back({other.Avatar, other.Name, deed.Amount, deed.Time, status, isFriend, other});
+    };
+    ForEachDeed(call, me.Following, INT32_MAX, [&](const Deed& deed, const PlayerData& other, bool) {
+        add(deed, other, true, Lists(me.Followers, deed.By) ? EEventStatus::MutualFollow : EEventStatus::IFollowWho);
+    });
+    ForEachDeed(call, me.Followers, INT32_MAX, [&](const Deed& deed, const PlayerData& other, bool isFriend) {
+        if (!isFriend)
+            add(deed, other, false, EEventStatus::WhoFollowI);
+    });
+}
+
+// Bounties are posted and listed, but nobody collects them here.
+void Serve(const Call& call, const QueryPlayerData& input, QueryPlayerData::Result& result) {
+    const StoredAccount& me = call.Me();
+    switch (input.listtype) {
+    case EPlayerListType::Revenge:
+        return ForEachDeed(call, me.KilledBy, input.nums, [&](const Deed& deed, const PlayerData& other, bool isFriend) {
+            result.RevengeList.push_back({deed.Time, isFriend, deed.Amount, other});
+        });
+    case EPlayerListType::Friend:
+        return ForEachDeed(call, me.Following, input.nums,
+                           [&](const Deed&, const PlayerData& other, bool) { result.FriendList.push_back({other}); });
+    case EPlayerListType::WhoPostMeReward:
+        for (const Deed& bounty : me.Bounties)
+            result.WhoPostMeRewards.WhoPostMeRewardTotal =
+                (BigInt(result.WhoPostMeRewards.WhoPostMeRewardTotal) + bounty.Amount).ToInt();
+        return ForEachDeed(call, me.Bounties, input.nums, [&](const Deed& deed, const PlayerData& other, bool isFriend) {
+            result.WhoPostMeRewards.PostReward.push_back({other.Name, isFriend, deed.Amount, deed.Amount, other});
+        });
+    case EPlayerListType::GetPostRewardRecord:
+        return;
+    }
+    throw Refusal(ECode::InputError, "No such list");
+}
+
+StoredAccount& OtherPlayer(const Call& call, const std::string& name) {
+    const AccountId me = call.Me().id;
+    StoredAccount& other = call.transaction.Named(name);
+    Require(other.id != me, ECode::InputError_Player, "That is the own account");
+    return other;
+}
+
+void Serve(const Call& call, const PostReward& input, PostReward::Result& result) {
+    Require(input.Level >= EPostRewardLevel::God && input.Level <= EPostRewardLevel::Wolf, ECode::InputError_Price,
+            "No such bounty");
+    Require(!input.UseTicket, ECode::InputError_TicketNotFound, "No bounty ticket is held");
+    StoredAccount& me = call.Me();
+    const int diamonds = kBountyDiamonds[static_cast<int>(input.Level)];
+    OtherPlayer(call, input.Name).Bounties.push_back({me.id, DateTime::UtcNow(), diamonds});
+    SpendDiamonds(me, diamonds);
+    result.Diamond_BigInt = me.Info.Diamond_BigInt;
+}
+
+void Serve(const Call& call, const OperateInteraction& input, OperateInteraction::Result& result) {
+    StoredAccount& me = call.Me();
+    StoredAccount& other = OtherPlayer(call, input.Name);
+    const bool isFollowing = Lists(me.Following, other.id);
+    if (input.EEventType == EEventType::Follow) {
+        Require(!isFollowing, ECode::InputError_Followed, "Already followed");
+        me.Following.push_back({other.id, DateTime::UtcNow()});
+        other.Followers.push_back({me.id, DateTime::UtcNow()});
+    } else if (input.EEventType == EEventType::CancelFollow) {
+        Require(isFollowing, ECode::InputError_NotFollow, "Not followed");
+        std::erase_if(me.Following, [&](const Deed& deed) { return deed.By == other.id; });
+        std::erase_if(other.Followers, [&](const Deed& deed) { return deed.By == me.id; });
+    } else {
+        Require(input.EEventType == EEventType::Thumb, ECode::InputError, "No such action");
+        Require(isFollowing, ECode::InputError_NotFollow, "Not followed");
+        ++std::ranges::find(other.Followers, me.id, &Deed::By)->Amount;
+    }
+    me.Prestige.Follow.FollowNums = static_cast<int>(me.Following.size());
+    other.Prestige.Follower.FollowerNums = static_cast<int>(other.Followers.size());
+    result.Follow = me.Prestige.Follow;
+}
+
+} // namespace
+
+void AddSocialOperations(UserService& service) {
+    service.Add<QueryLeaderBoard>(Serve);
+    service.Add<QueryLeaderBoard_PlayerData>(Serve);
+    service.Add<QueryInteractionEvent>(Serve);
+    service.Add<QueryPlayerData>(Serve);
+    service.Add<PostReward>(Serve);
+    service.Add<OperateInteraction>(Serve);
+}
+
+} // namespace Vyperon::LocalServers

@@ -1,0 +1,37 @@
+#include "local_servers/http/user_service.h"
+
+#include "engine/core/log.h"
+
+namespace Vyperon::LocalServers {
+
+StoredAccount& Call::Me() const {
+    StoredAccount& account = transaction.WithToken(token);
+    RollOver(account);
+    return account;
+}
+
+UserService::UserService(AccountStore& accounts, const TableSet& tables) : accounts_(accounts), tables_(tables) {
+    AddAccountOperations(*this);
+    AddSocialOperations(*this);
+    AddShopOperations(*this);
+    AddRewardOperations(*this);
+}
+
+std::string UserService::Answer(const std::string& operation, const std::string& token, const std::string& json) const {
+    try {
+        const auto handler = operations_.find(operation);
+        Require(handler != operations_.end(), ECode::InputError, "Unknown operation");
+        return accounts_.Transact([&](Transaction& transaction) {
+            return handler->second({transaction, tables_, token}, json);
+        });
+    } catch (const Refusal& refusal) {
+        return ToJson(Response{refusal.code, refusal.what()});
+    } catch (const JsonError& error) {
+        return ToJson(Response{ECode::InputError, error.what()});
+    } catch (const std::exception& error) {
+        Log::Error("{} failed: {}", operation, error.what());
+        return ToJson(Response{ECode::SystemError, "The server could not do that"});
+    }
+}
+
+} // namespace Vyperon::LocalServers

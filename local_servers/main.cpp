@@ -1,0 +1,41 @@
+// The stand-in servers as a program. It prints one line when they are ready, and runs until it is told to stop.
+#include "local_servers/servers.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+
+using namespace Vyperon;
+
+int main(int argumentCount, char** arguments) {
+    std::string dataDirectory = DefaultDataDirectory();
+    LocalServers::Options options{.useFreePorts = false};
+
+    CLI::App commandLine("Stand-ins for Vyperon's servers, on this machine only.");
+    commandLine.add_option("--data-dir", dataDirectory, "The folder of settings.json and the accounts")
+        ->type_name("DIR")
+        ->capture_default_str();
+    commandLine.add_flag("--free-ports", options.useFreePorts, "Take any free ports, and write them to the settings");
+    CLI11_PARSE(commandLine, argumentCount, arguments);
+    options.dataDirectory = dataDirectory;
+
+    // Blocked before any thread starts, so that only the wait below gets them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stopSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        LocalServers::Servers servers(options);
+        fmt::print("Ready at {}\n", servers.Web().AgentUrl());
+        std::fflush(stdout);
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vyperon-local-servers: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

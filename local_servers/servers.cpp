@@ -1,0 +1,47 @@
+#include "local_servers/servers.h"
+
+#include "engine/math/random.h"
+
+namespace Vyperon::LocalServers {
+namespace {
+
+constexpr WebPorts kStandardPorts{.agent = 30001, .user = 30003, .assets = 30005, .config = 30015};
+constexpr int kStandardGamePort = 32001;
+constexpr int kEventDays = 30;
+
+std::string RandomKey() {
+    std::string key = Random::SecureHex(36);
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::toupper(c); });
+    key[8] = key[13] = key[18] = key[23] = '-';
+    return key;
+}
+
+Settings LoadOrInvent(const std::filesystem::path& dataDirectory) {
+    if (std::filesystem::exists(Settings::PathIn(dataDirectory)))
+        return Settings::Load(dataDirectory);
+    Settings settings{.UserKey = RandomKey(), .GMKey = RandomKey(), .ConnectionKey = RandomKey()};
+    settings.EventStart = DateTime::UtcNow().Date();
+    settings.EventEnd = settings.EventStart.AddDays(kEventDays);
+    return settings;
+}
+
+} // namespace
+
+Servers::Servers(const Options& options)
+    : settings_(LoadOrInvent(options.dataDirectory)), accounts_(options.dataDirectory / "accounts.sqlite") {
+    tables_.LoadShipped();
+    accounts_.Transact([this](Transaction& transaction) { SeedPlayers(transaction, tables_); });
+    web_ = std::make_unique<WebServers>(options.useFreePorts ? WebPorts() : kStandardPorts, kStandardGamePort,
+                                        settings_.UserKey, accounts_, tables_);
+
+    // Settings that lead to other servers are the user's own, and stay.
+    const std::string& agent = settings_.AgentServerUrl;
+    if (agent != web_->AgentUrl() && (agent.empty() || agent.starts_with("http://127.0.0.1:"))) {
+        settings_.AgentServerUrl = settings_.FeedbackUrl = settings_.ErrorReportUrl = web_->AgentUrl();
+        settings_.DeviceReportUrl = web_->AgentUrl() + "reports/";
+        settings_.ConfigServerPort = web_->ConfigPort();
+        settings_.Save(options.dataDirectory);
+    }
+}
+
+} // namespace Vyperon::LocalServers

@@ -1,0 +1,32 @@
+// All the stand-in servers together, over one data directory.
+#pragma once
+
+#include "local_servers/http/web_servers.h"
+
+namespace Vyperon::LocalServers {
+
+struct Options {
+    std::filesystem::path dataDirectory;
+    // Takes any free ports instead of the standard ones, and writes them into the settings.
+    bool useFreePorts = true;
+};
+
+// They serve from construction to destruction. settings.json is made with random keys when it is absent.
+class Servers {
+public:
+    // Throws std::runtime_error, with a line fit for the user.
+    explicit Servers(const Options& options);
+
+    // What a client needs to reach these servers.
+    const Settings& ClientSettings() const { return settings_; }
+    AccountStore& Accounts() { return accounts_; }
+    WebServers& Web() { return *web_; }
+
+private:
+    Settings settings_;
+    TableSet tables_;
+    AccountStore accounts_;
+    std::unique_ptr<WebServers> web_;
+};
+
+} // namespace Vyperon::LocalServers
