@@ -125,7 +125,8 @@ void Serve(const Call& call, const LumoraRubyToDiamond& input, LumoraRubyToDiamo
     StoredAccount& me = call.Me();
     SpendRubies(me, static_cast<int>(input.Ruby));
     const ConstTable& rates = call.tables.Const;
-    me.Info.Diamond_BigInt += input.Ruby == ERuby::Ruby10 ? rates.LumoraRuby10ToDiamond() : rates.LumoraRuby100ToDiamond();
+    me.Info.Diamond_BigInt +=
+        input.Ruby == ERuby::Ruby10 ? rates.LumoraRuby10ToDiamond() : rates.LumoraRuby100ToDiamond();
     result.Info = me.Info;
 }
 

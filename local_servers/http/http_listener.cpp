@@ -33,8 +33,11 @@ HttpListener::HttpListener(int port, Handler handler) : server_(std::make_unique
     server_->set_payload_max_length(kMaxBodyBytes).set_keep_alive_max_count(1).set_tcp_nodelay(true);
     server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     const auto serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        const HttpReply reply = handler(
-            {request.method, request.path, request.body, request.params, {request.headers.begin(), request.headers.end()}});
+        const HttpReply reply = handler({request.method,
+                                         request.path,
+                                         request.body,
+                                         request.params,
+                                         {request.headers.begin(), request.headers.end()}});
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
     };

@@ -20,8 +20,8 @@ void RequireClaimable(State state) {
 
 Counts ItemsOf(const RewardRow& row) {
     Counts items;
-    for (const auto& [id, count] : {std::pair{row.ItemID1, row.ItemNum1}, {row.ItemID2, row.ItemNum2},
-                                    {row.ItemID3, row.ItemNum3}})
+    for (const auto& [id, count] :
+         {std::pair{row.ItemID1, row.ItemNum1}, {row.ItemID2, row.ItemNum2}, {row.ItemID3, row.ItemNum3}})
         if (!id.empty() && count > 0)
             items[id] += count;
     return items;
@@ -48,7 +48,8 @@ void Serve(const Call& call, const ClaimDailyReward&, ClaimDailyReward::Result& 
     AccountLogin& login = me.Login;
     Require(HasDailyReward(login), ECode::InputError_AlreadyReceivedDailyReward, "Already claimed today");
     const DailyRewardTable& days = call.tables.DailyReward;
-    result.MonthRewardDay = login.MonthRewardDay = days.HasByDay(login.MonthRewardDay + 1) ? login.MonthRewardDay + 1 : 1;
+    result.MonthRewardDay = login.MonthRewardDay =
+        days.HasByDay(login.MonthRewardDay + 1) ? login.MonthRewardDay + 1 : 1;
     result.ClaimDailyRewardTime = login.ClaimDailyRewardTime = DailyRewardClock();
     GrantDay(call, me, days.GetByDay(login.MonthRewardDay), result);
 }

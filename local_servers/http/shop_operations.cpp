@@ -62,7 +62,9 @@ void Serve(const Call& call, const QueryPropsShop& input, QueryPropsShop::Result
                   input.UseTicket, result)) {
         // A row stands in the draw as many times as it weighs.
         std::vector<std::string> lots;
-        const auto enter = [&](const GoodsRow& row) { lots.insert(lots.end(), row.IsBuyable ? row.Weight : 0, row.ID); };
+        const auto enter = [&](const GoodsRow& row) {
+            lots.insert(lots.end(), row.IsBuyable ? row.Weight : 0, row.ID);
+        };
         std::ranges::for_each(call.tables.Prop.GetAllRows(), enter);
         std::ranges::for_each(call.tables.Equip.GetAllRows(), enter);
         shop.SaleProps.clear();
@@ -90,7 +92,8 @@ void Serve(const Call& call, const BuyProps& input, BuyProps::Result& result) {
     Require(input.BuyNums >= 1 && input.BuyNums <= kMostBoughtAtOnce, ECode::InputError_BuyNums, "Bad amount");
 
     const TableSet& tables = call.tables;
-    const BigInt price = tables.Prop.HasByID(id) ? tables.Prop.GetByID(id).BuyDiamond : tables.Equip.GetByID(id).BuyDiamond;
+    const BigInt price =
+        tables.Prop.HasByID(id) ? tables.Prop.GetByID(id).BuyDiamond : tables.Equip.GetByID(id).BuyDiamond;
     SpendDiamonds(me, price * input.BuyNums);
     GrantItems(me, tables, id, input.BuyNums);
     *isBought = true;

@@ -94,9 +94,10 @@ void Serve(const Call& call, const QueryPlayerData& input, QueryPlayerData::Resu
     const StoredAccount& me = call.Me();
     switch (input.listtype) {
     case EPlayerListType::Revenge:
-        return ForEachDeed(call, me.KilledBy, input.nums, [&](const Deed& deed, const PlayerData& other, bool isFriend) {
-            result.RevengeList.push_back({deed.Time, isFriend, deed.Amount, other});
-        });
+        return ForEachDeed(call, me.KilledBy, input.nums,
+                           [&](const Deed& deed, const PlayerData& other, bool isFriend) {
+                               result.RevengeList.push_back({deed.Time, isFriend, deed.Amount, other});
+                           });
     case EPlayerListType::Friend:
         return ForEachDeed(call, me.Following, input.nums,
                            [&](const Deed&, const PlayerData& other, bool) { result.FriendList.push_back({other}); });
@@ -104,9 +105,10 @@ void Serve(const Call& call, const QueryPlayerData& input, QueryPlayerData::Resu
         for (const Deed& bounty : me.Bounties)
             result.WhoPostMeRewards.WhoPostMeRewardTotal =
                 (BigInt(result.WhoPostMeRewards.WhoPostMeRewardTotal) + bounty.Amount).ToInt();
-        return ForEachDeed(call, me.Bounties, input.nums, [&](const Deed& deed, const PlayerData& other, bool isFriend) {
-            result.WhoPostMeRewards.PostReward.push_back({other.Name, isFriend, deed.Amount, deed.Amount, other});
-        });
+        return ForEachDeed(
+            call, me.Bounties, input.nums, [&](const Deed& deed, const PlayerData& other, bool isFriend) {
+                result.WhoPostMeRewards.PostReward.push_back({other.Name, isFriend, deed.Amount, deed.Amount, other});
+            });
     case EPlayerListType::GetPostRewardRecord:
         return;
     }
