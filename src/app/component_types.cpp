@@ -3,6 +3,7 @@
 #include "engine/ui/engine_components.h"
 #include "foundation/components.h"
 #include "network/gameserver/components.h"
+#include "ui/framework/components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {
@@ -11,6 +12,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterFoundationComponents(registry);
     RegisterGameServerComponents(registry);
+    RegisterUiFrameworkComponents(registry);
     RegisterUserServerComponents(registry);
 }
 

@@ -101,6 +101,19 @@ private:
     LifeToken life_;
 };
 
+// Wraps a function, or a method of the owner, for a callback that may come after the owner is gone.
+template <class Owner, class Call>
+auto WhileAlive(Owner* owner, Call call) {
+    return [owner = Handle<Owner>(owner), call]<class... Args>(Args&&... args) {
+        if (!owner)
+            return;
+        if constexpr (std::is_member_function_pointer_v<Call>)
+            (owner.Get()->*call)(std::forward<Args>(args)...);
+        else
+            call(std::forward<Args>(args)...);
+    };
+}
+
 // Keeps the result of a look-up, and looks again once the object found is gone: `Cached(lobby_, UIWorld::Lobby)`.
 template <class T, class Find>
 T* Cached(Handle<T>& cache, Find&& find) {

@@ -34,9 +34,14 @@ struct Settings {
     std::string BillingPublicKey;
     // The period of the event that the lobby announces.
     DateTime EventStart, EventEnd;
+    // The game's own pages.
+    std::string GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl;
+    // The partner app, its download pages, and the page for when it cannot be launched.
+    std::string LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraFallbackUrl;
     VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
               BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl,
-              AddressEchoUrl, BillingPublicKey, EventStart, EventEnd)
+              AddressEchoUrl, BillingPublicKey, EventStart, EventEnd, GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl,
+              LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraFallbackUrl)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

@@ -41,6 +41,7 @@ public:
     // The first IPv4 address, or none.
     virtual std::string LocalAddress();
     virtual void Vibrate() {}
+    virtual void KeepScreenOn() {}
 
     virtual StoreBilling& Billing();
     virtual SocialLogin& Facebook();

@@ -43,6 +43,12 @@ public:
     void CallRepeating(std::string_view name, float firstSeconds, float intervalSeconds, Call call) {
         Schedule(name, firstSeconds, intervalSeconds, Bind(std::move(call)));
     }
+    // Cancels the pending calls of that name first.
+    template <class Call>
+    void RestartInvoke(std::string_view name, float seconds, Call call) {
+        CancelCalls(name);
+        CallLater(name, seconds, std::move(call));
+    }
     void CancelCalls(std::string_view name);
     void CancelCalls();
     bool HasCall(std::string_view name) const;

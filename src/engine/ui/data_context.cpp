@@ -37,6 +37,14 @@ void Command::operator()() const {
         action();
 }
 
+bool DataContext::TryCommand(std::string_view name, const UiValue& argument) const {
+    const auto command = std::ranges::find(commands_, name, &BoundCommand::name);
+    if (command == commands_.end())
+        return false;
+    command->run(argument);
+    return true;
+}
+
 void DataContext::SetBoundValue(std::string_view name, const UiValue& value) {
     for (BoundMember* member : members_)
         if (auto* bound = dynamic_cast<BoundValue*>(member); bound && name == member->BoundName())

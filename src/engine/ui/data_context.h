@@ -42,6 +42,8 @@ public:
 
     // Raised for writes from code and from the layout alike.
     Event<> OnChanged;
+    // Raised for every write, also of the value that it has.
+    Event<> OnWritten;
 };
 
 // Reads and assigns like a T. `*` and `->` give the value where no conversion is made.
@@ -56,6 +58,7 @@ public:
             value_ = std::move(value);
             OnChanged.Raise();
         }
+        OnWritten.Raise();
         return *this;
     }
     Property& operator=(const Property& other) { return *this = other.value_; }
@@ -120,6 +123,19 @@ private:
     std::vector<std::shared_ptr<DataContext>> rows_;
 };
 
+namespace CollectionExtension {
+
+// Drops rows from the end, or appends what the factory makes.
+template <class List, class Factory>
+void Resize(List& list, int newSize, Factory factory) {
+    while (list.Count() > std::max(newSize, 0))
+        list.RemoveAt(list.Count() - 1);
+    while (list.Count() < newSize)
+        list.Add(factory());
+}
+
+} // namespace CollectionExtension
+
 // A list of row contexts. Rows that stay keep their widgets. A bad index throws std::out_of_range.
 template <class Row>
 class Collection final : public BoundList {
@@ -135,16 +151,8 @@ public:
     }
     Row& Add(std::shared_ptr<Row> row = std::make_shared<Row>()) { return Insert(Count(), std::move(row)); }
 
-    // Drops rows from the end, or appends what the factory makes.
-    template <class Factory>
-    void Resize(int size, Factory factory) {
-        while (Count() > std::max(size, 0))
-            RemoveAt(Count() - 1);
-        while (Count() < size)
-            Add(factory());
-    }
     void Resize(int size) {
-        Resize(size, [] { return std::make_shared<Row>(); });
+        CollectionExtension::Resize(*this, size, [] { return std::make_shared<Row>(); });
     }
 
     struct Iterator {
@@ -191,6 +199,8 @@ public:
                              }});
     }
 
+    // False when there is no such command.
+    bool TryCommand(std::string_view name, const UiValue& argument = {}) const;
     // Throws std::invalid_argument for an unknown name or a value of the wrong kind.
     void SetBoundValue(std::string_view name, const UiValue& value);
 

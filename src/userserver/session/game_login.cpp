@@ -28,15 +28,6 @@ GameLoginEvents& Events() {
     return *World::GameLoginEvents();
 }
 
-// Binds a method for a callback that may come after its object is gone.
-template <class... Args>
-auto WhileAlive(GameLogin* login, void (GameLogin::*method)(Args...)) {
-    return [self = Handle<GameLogin>(login), method](Args... args) {
-        if (self)
-            (self.Get()->*method)(args...);
-    };
-}
-
 void StartFacebook() {
     SocialLogin& facebook = Device::Current().Facebook();
     if (facebook.IsInitialized())

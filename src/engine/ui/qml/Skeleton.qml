@@ -14,6 +14,7 @@ Item {
 
     readonly property var clipNames: Object.keys(clips)
     readonly property string current: track.name
+    readonly property bool looping: track.looping
     // From 0 to 1 over the current animation.
     readonly property real phase: track.phase
     readonly property string widgetType: "SkeletalGraphic"

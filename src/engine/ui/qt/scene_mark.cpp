@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "engine/ui/event_list.h"
+#include "engine/ui/qt/variants.h"
 #include "engine/ui/qt/widget_item.h"
 
 #include <QJSValue>
@@ -47,6 +49,12 @@ void SceneMark::SetActive(bool active) {
     if (const auto* item = qobject_cast<QQuickItem*>(parent()))
         if (Widget* widget = WidgetItem::WidgetOf(*item))
             widget->Object().SetActive(active);
+}
+
+void SceneMark::call(const QString& command, const QVariant& argument) const {
+    if (const auto* item = qobject_cast<QQuickItem*>(parent()))
+        if (Widget* widget = WidgetItem::WidgetOf(*item))
+            BoundCall{&widget->Object(), command.toStdString(), FromVariant(argument)}.Invoke();
 }
 
 void SceneMark::BuildPending() {

@@ -33,6 +33,9 @@ public:
     ~SceneMark() override;
     static SceneMark* qmlAttachedProperties(QObject* item) { return new SceneMark(item); }
 
+    // `Scene.call("FadeIn")` runs that command on the item's own object; see BoundCall.
+    Q_INVOKABLE void call(const QString& command, const QVariant& argument = {}) const;
+
     // Makes the objects of all items marked since the last call.
     static void BuildPending();
     // Hands a marked item to its widget, once.

@@ -1,0 +1,10 @@
+// The small components that layouts attach to their items.
+#pragma once
+
+namespace Vyperon {
+
+class ComponentRegistry;
+
+void RegisterUiHelperComponents(ComponentRegistry& registry);
+
+} // namespace Vyperon

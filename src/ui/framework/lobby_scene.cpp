@@ -1,0 +1,80 @@
+#include "ui/framework/lobby_scene.h"
+
+#include "engine/scene/time.h"
+#include "foundation/text/term_store.h"
+#include "ui/framework/common_theme.h"
+#include "ui/framework/scene_managers.h"
+#include "ui/framework/windows/common_loading.h"
+#include "ui/framework/windows/common_show_message.h"
+#include "userserver/session/save_theme.h"
+
+namespace Vyperon {
+
+namespace {
+
+constexpr int kEditorFrameRate = 60;
+constexpr int kDeviceFrameRate = 30;
+constexpr int kPlaysBeforeRatingPrompt = 3;
+
+} // namespace
+
+Common_Loading& UITheme_LobbyScene::Common_Loading() const {
+    return UIWorld::UITheme_CommonScene()->Common_Loading();
+}
+
+Common_ShowMessage& UITheme_LobbyScene::Common_ShowMessage() const {
+    return UIWorld::UITheme_CommonScene()->Common_ShowMessage();
+}
+
+void UITheme_LobbyScene::Ready() {
+    Time::SetTargetFrameRate(CommonTheme::IsPcPlatform() ? kEditorFrameRate : kDeviceFrameRate);
+    UseWindow(UITheme_EWindow::Lobby_Self);
+    UseWindow(UITheme_EWindow::LobbyCommon_Self);
+    OnInit.Raise();
+    OpenQueuedShop();
+    StartProcess();
+}
+
+void UITheme_LobbyScene::OpenQueuedShop() {
+    std::vector<UITheme_EWindow>& queue = UIWorld::NextOpenUI;
+    if (queue.empty())
+        return;
+    if (queue.front() == UITheme_EWindow::Lobby_Shop_Diamond)
+        CommonTheme::OpenDiamondShop();
+    else if (queue.front() == UITheme_EWindow::Lobby_Shop_Prop)
+        CommonTheme::OpenPropShop();
+    else if (queue.front() == UITheme_EWindow::Lobby_Shop_Hero)
+        CommonTheme::OpenHeroShop();
+    else
+        return;
+    if (!queue.empty())
+        queue.erase(queue.begin());
+}
+
+void UITheme_LobbyScene::StartProcess() {
+    if (SaveTheme::HaveTrainBouns() == "true")
+        SaveTheme::HaveTrainBouns = "false";
+    if (!SaveTheme::FilledQuestionnaire().empty() || SaveTheme::PlayNums() < kPlaysBeforeRatingPrompt)
+        return;
+    CommonTheme::AskWindow(LocalizationLgg::GetText("Message_044"), CommonTheme::OpenAppStore);
+    SaveTheme::FilledQuestionnaire = "true";
+}
+
+void UITheme_LobbyScene::SwitchSibling(const SceneObject& targetA, SceneObject& targetB, bool isDown) {
+    const int indexA = targetA.SiblingIndex(), indexB = targetB.SiblingIndex();
+    NowUseTargetB_SwitchSiblingIndex = indexB;
+    if (indexB > indexA)
+        targetB.SetSiblingIndex(isDown ? indexA : indexA + 1);
+    else if (!isDown)
+        targetB.SetSiblingIndex(indexA);
+}
+
+void UITheme_LobbyScene::RecoverySwitchSibling(SceneObject& target, float delayTime) {
+    NowRecoveryUI = &target;
+    RestartInvoke("RecoverySibling", delayTime, [this] {
+        if (NowRecoveryUI)
+            NowRecoveryUI->SetSiblingIndex(NowUseTargetB_SwitchSiblingIndex);
+    });
+}
+
+} // namespace Vyperon
