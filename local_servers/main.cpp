@@ -17,6 +17,8 @@ int main(int argumentCount, char** arguments) {
         ->type_name("DIR")
         ->capture_default_str();
     commandLine.add_flag("--free-ports", options.useFreePorts, "Take any free ports, and write them to the settings");
+    commandLine.add_option("--agent-port", options.agentPort, "The port of the agent server")
+        ->check(CLI::Range(1, 65535));
     CLI11_PARSE(commandLine, argumentCount, arguments);
     options.dataDirectory = dataDirectory;
 

@@ -31,8 +31,9 @@ Servers::Servers(const Options& options)
     : settings_(LoadOrInvent(options.dataDirectory)), accounts_(options.dataDirectory / "accounts.sqlite") {
     tables_.LoadShipped();
     accounts_.Transact([this](Transaction& transaction) { SeedPlayers(transaction, tables_); });
-    web_ = std::make_unique<WebServers>(options.useFreePorts ? WebPorts() : kStandardPorts, kStandardGamePort,
-                                        settings_.UserKey, accounts_, tables_);
+    WebPorts ports = options.useFreePorts ? WebPorts() : kStandardPorts;
+    ports.agent = options.agentPort.value_or(ports.agent);
+    web_ = std::make_unique<WebServers>(ports, kStandardGamePort, settings_.UserKey, accounts_, tables_);
 
     // Settings that lead to other servers are the user's own, and stay.
     const std::string& agent = settings_.AgentServerUrl;

@@ -9,6 +9,8 @@ struct Options {
     std::filesystem::path dataDirectory;
     // Takes any free ports instead of the standard ones, and writes them into the settings.
     bool useFreePorts = true;
+    // Fixes the one port that a running client knows, whatever the others are.
+    std::optional<int> agentPort;
 };
 
 // They serve from construction to destruction. settings.json is made with random keys when it is absent.

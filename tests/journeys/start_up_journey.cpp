@@ -1,0 +1,49 @@
+#include "engine/core/files.h"
+#include "engine/core/settings.h"
+#include "engine/core/text.h"
+#include "tests/journeys/journey.h"
+
+namespace Vyperon {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(Journey, ANewPlayerGetsThroughLoadingAndTheOpening) {
+    StartServers();
+    StartGame();
+    EXPECT_THAT(WaitFor("Loading_Self/version").Text, HasSubstr("Version"));
+    WaitForScene("Scene_Opening");
+    EXPECT_NE(WaitFor("Film/caption").Text, "");
+    SavePicture("opening");
+}
+
+TEST_F(Journey, RetryWorksOnceTheServersAreUp) {
+    StartServers();
+    StopServers();
+    Tolerate("QueryIP Fail");
+    Tolerate("Something go wrong");
+    StartGame();
+    EXPECT_EQ(WaitFor("Server_Message/code").Text, "Code: 100");
+
+    StartServers();
+    Click("=Retry");
+    WaitForScene("Scene_Opening");
+    EXPECT_FALSE(IsShown("Server_Message/code"));
+}
+
+TEST_F(Journey, WhatKeepsTheGameFromStartingIsToldInOneLine) {
+    const auto failure = [this](const std::vector<std::string>& environment) {
+        Process game({InstallDirectory() / "bin/vyperon", "--data-dir", DataDirectory()},
+                     DataDirectory().parent_path() / "failure.log", environment);
+        EXPECT_EQ(game.Wait(), 1);
+        return Split(Trim(game.Output()), '\n');
+    };
+    EXPECT_THAT(failure({}), ElementsAre(HasSubstr("settings.json")));
+    StartServers();
+    EXPECT_THAT(failure({"DISPLAY=", "WAYLAND_DISPLAY="}), ElementsAre(HasSubstr("needs a display")));
+    EXPECT_THAT(failure({DisplayVariable(), "QT_XCB_GL_INTEGRATION=none"}), ElementsAre(HasSubstr("OpenGL")));
+}
+
+} // namespace
+} // namespace Vyperon
