@@ -42,6 +42,8 @@ public:
 class Snake {
 public:
     static constexpr int pathBuffer = 80; // the most points that one AddBody adds
+    // The speed for owners that place the head themselves and only want the body laid out behind it.
+    static constexpr float kCreepSpeed = 0.03f;
 
     Snake(const Vec3& pos, const Vec3& direct, float speed, float steer, int length, float padding);
     Snake(const Vec3& pos, float speed, float steer, int length, float padding);

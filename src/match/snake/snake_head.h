@@ -1,0 +1,40 @@
+// The marker on the floor below every head: an arrow for the own snake, a ring for the others.
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace Vyperon {
+
+class DudavIzave;
+class GSidentification;
+
+class SnakeHeadArrow final : public Component {
+public:
+    Handle<SceneObject> Arrow, Enemy;
+    // Shown while the head is high above the floor.
+    Handle<SceneObject> Floor;
+    VY_FIELDS(Arrow, Enemy, Floor)
+
+    void Open(bool isPlayer);
+    void UpdatePot(const SceneObject& head, bool isOpen);
+
+private:
+    Handle<SceneObject> Now;
+};
+
+class SnakeHead final : public Component {
+public:
+    Template ArrowTemplate = "SnakeHeadArrow";
+    VY_FIELDS(ArrowTemplate)
+
+    Handle<SnakeHeadArrow> Arrow;
+    Handle<GSidentification> GS;
+    // Null for a head that belongs to no snake, as in a shop.
+    DudavIzave* View() const;
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+};
+
+} // namespace Vyperon

@@ -1,0 +1,33 @@
+// Joins the match scene to the way the room was entered: sets the kind of room, chooses between the network feed and
+// the offline simulation, and hands the own snake to the camera and the leaderboard.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "ui/framework/record_page_theme.h"
+
+namespace Vyperon {
+
+class GamePlayStatistics;
+class RespawnView;
+
+class DudavIzaveBridge final : public Component {
+public:
+    static inline Handle<DudavIzaveBridge> inst;
+
+    Handle<RespawnView> rspView;
+    Handle<GamePlayStatistics> gpStatistics;
+
+    static void SendCheckpoint(RecordPageTheme::Page page);
+    static void startGame() { SendCheckpoint(RecordPageTheme::Page::GameStart); }
+    // Every vote of the run but the first records that the match is set up.
+    static void ReadyVoting();
+
+    void OnCreated() override;
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    void OnOwnSnakeFound();
+};
+
+} // namespace Vyperon
