@@ -1,30 +1,98 @@
-// What reading one match tick of 20 snakes costs, against what zlib alone needs for it.
-#include "engine/core/files.h"
-#include "network/framework/serialize.h"
+// These open a window, so they need a display.
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/data_context.h"
+#include "engine/ui/ui_host.h"
+#include "engine/ui/widget.h"
+#include "tests/support/match_rig.h"
 
 #include <benchmark/benchmark.h>
 
-namespace Vyperon::Orvel {
+namespace Vyperon {
 namespace {
 
-Bytes TickFrame() {
-    const std::string bytes = ReadFile("tests/network/frames/tick.frame").value();
-    return {bytes.begin(), bytes.end()};
+constexpr const char* kOverlay = R"(import QtQuick
+Item {
+    Heading { text: context.Frame; size: Theme.huge; anchors.horizontalCenter: parent.horizontalCenter }
+    Plate {
+        width: 420; height: 330; anchors.right: parent.right
+        Column {
+            x: 40; y: 30
+            Repeater { model: 5; Label { text: "Snake " + index + ": " + (context.Frame + index) } }
+        }
+    }
+})";
+
+struct OverlayContext : DataContext {
+    Property<int> Frame{this, "Frame"};
+};
+
+// A program has one window, which all benchmarks share.
+void OpenWindow() {
+    static const auto* const host = new UiHost({});
+    benchmark::DoNotOptimize(host);
 }
 
-void FrameInflate(benchmark::State& state) {
-    const Bytes frame = TickFrame();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Serialize::Decompress(frame));
-}
-BENCHMARK(FrameInflate)->Unit(benchmark::kMicrosecond);
+// 1,400 moving spheres, all in view, under a layout whose texts change every frame.
+void SphereFrame(benchmark::State& state) {
+    OpenWindow();
+    Engine engine;
+    SetUpGame(engine);
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.SetPosition({0, 0, -28});
+    camera.Add<Camera>();
 
-void FrameDecode(benchmark::State& state) {
-    const Bytes frame = TickFrame();
+    SceneObject& swarm = SceneObject::Create("Swarm");
+    for (int i = 0; i < 1400; ++i) {
+        SceneObject& sphere = SceneObject::Create("Sphere", &swarm);
+        sphere.SetLocalPosition({i % 50 - 24.5f, i / 50 - 13.5f, 0});
+        auto& renderer = sphere.Add<MeshRenderer>();
+        renderer.mesh = Mesh::Get("Sphere");
+        renderer.material = Material::Get("Prop");
+    }
+    const auto context = std::make_shared<OverlayContext>();
+    Layout::Define("BenchOverlay", kOverlay);
+    SceneObject::Create("Overlay", &SceneObject::Create("Canvas").Add<Canvas>().Object()).Add<Layout>([&](Layout& layout) {
+        layout.Source = "BenchOverlay";
+        layout.Context = context;
+    });
+
+    const auto drawFrame = [&] {
+        context->Frame = context->Frame + 1;
+        swarm.SetLocalPosition({std::sin(Time::Now()), 0, 0});
+        engine.Step(Time::kPhysicsStepSeconds);
+        UiHost::Draw();
+    };
+    drawFrame(); // compiles the shaders
     for (auto _ : state)
-        benchmark::DoNotOptimize(Serialize::FromFrame(frame));
+        drawFrame();
 }
-BENCHMARK(FrameDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SphereFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+
+// One 20 ms step of the real match scene, by the number of snakes: packets, logic and physics.
+void Match(benchmark::State& state, bool draws) {
+    OpenWindow();
+    Engine engine;
+    CrowdedMatch match(engine, static_cast<int>(state.range(0)));
+    UiHost::Draw();
+    for (auto _ : state) {
+        match.Feed();
+        engine.Step(Time::kPhysicsStepSeconds);
+        if (draws)
+            UiHost::Draw();
+    }
+}
+
+void MatchStep(benchmark::State& state) {
+    Match(state, false);
+}
+BENCHMARK(MatchStep)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+void MatchFrame(benchmark::State& state) {
+    Match(state, true);
+}
+BENCHMARK(MatchFrame)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
 
 } // namespace
-} // namespace Vyperon::Orvel
+} // namespace Vyperon

@@ -1,9 +1,12 @@
 #include "app/component_types.h"
 
+#include "combat/components.h"
 #include "engine/ui/engine_components.h"
 #include "foundation/components.h"
+#include "match/components.h"
 #include "network/gameserver/components.h"
 #include "ui/framework/components.h"
+#include "render/components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {
@@ -14,6 +17,9 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterGameServerComponents(registry);
     RegisterUiFrameworkComponents(registry);
     RegisterUserServerComponents(registry);
+    RegisterMatchComponents(registry);
+    RegisterCombatComponents(registry);
+    RegisterEffectComponents(registry);
 }
 
 } // namespace Vyperon

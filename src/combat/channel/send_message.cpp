@@ -10,7 +10,7 @@ void RUDP_GamePlay_SendMessage::UseSkill(VyperPacket::Skill::Category category) 
     if (MainCaculate* simulation = MainCaculate::Inst)
         simulation->UseSkill(category);
     else
-        World::GameServer()->GameProcess->SendInput(category);
+        World::GameServer()->_GameProcess->SendInput(category);
 }
 
 } // namespace Vyperon

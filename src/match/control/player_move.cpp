@@ -50,7 +50,7 @@ void GamePlayUI_PlayerMove::SetDirection(float angle) {
     if (MainCaculate* mc = MainCaculate::Inst)
         mc->InputAngle(90 - angle);
     else
-        World::GameServer()->GameProcess->SendInput(angle);
+        World::GameServer()->_GameProcess->SendInput(angle);
 }
 
 void GamePlayUI_PlayerMove::SetActive(bool isActive) {

@@ -1,16 +1,13 @@
 // The offline simulation's clock, spheres, food and payloads.
 #include "match/offline/main_caculate.h"
 
-#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "match/offline/spheres.h"
 #include "match/offline/standard_test.h"
 #include "match/offline/train.h"
 #include "match/world/world_manager.h"
-#include "network/gameserver/receivers.h"
 #include "network/packets/codes.h"
 
 namespace Vyperon {
@@ -37,10 +34,7 @@ void MainCaculate::OnCreated() {
 }
 
 void MainCaculate::OnStart() {
-    for (IPacketReceiver* receiver : Scenes::FindAllOfType<IPacketReceiver>())
-        if (receiver->OperationCode() == ByteCode(EOperationCode::GameLogic))
-            packetReceivers.emplace_back(receiver);
-
+    feed_.AttachReceivers();
     Physics::SetLayerMeetsOnly(MatchLayer::kBody, 0);
     Physics::SetLayerMeetsOnly(MatchLayer::kFood, 0);
     Physics::SetLayerMeetsOnly(MatchLayer::kHead, 1u << MatchLayer::kBody | 1u << MatchLayer::kHead);
@@ -212,9 +206,7 @@ void MainCaculate::SendFood(DropItemPacket change) {
 }
 
 void MainCaculate::Send(const Payload& packet) {
-    for (IPacketReceiver* receiver : packetReceivers)
-        if (receiver)
-            DeliverPacket(*receiver, packet);
+    feed_.ServerCallback(packet);
 }
 
 } // namespace Vyperon

@@ -4,11 +4,11 @@
 
 #include "foundation/singleton.h"
 #include "match/snake/snake.h"
+#include "network/gameserver/packet_receiver.h"
 #include "network/packets/records.h"
 
 namespace Vyperon {
 
-class IPacketReceiver;
 class TweenPositionY;
 
 class MainCaculate final : public SceneSingleton<MainCaculate> {
@@ -117,7 +117,7 @@ private:
     void SendFood(VyperPacket::DropItemPacket change);
     void Send(const Payload& packet);
 
-    std::vector<Handle<IPacketReceiver>> packetReceivers;
+    PacketHandler feed_{EOperationCode::GameLogic, nullptr};
     std::map<std::uint32_t, energy> myEnergyList;
     std::uint32_t index = 0; // the next food id
     Handle<SceneObject> spheres_;

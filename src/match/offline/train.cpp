@@ -6,8 +6,8 @@
 #include "match/offline/main_caculate.h"
 #include "match/world/world_manager.h"
 #include "render/camera_effect.h"
-#include "ui/framework/common_scene.h"
-#include "ui/framework/common_teach.h"
+#include "ui/framework/scene_managers.h"
+#include "ui/framework/windows/common_teach.h"
 #include "ui/framework/load_scene_theme.h"
 #include "ui/framework/ui_world.h"
 #include "userserver/session/save_theme.h"
@@ -41,12 +41,12 @@ void train::OnStart() {
     createAI();
     ShowOverlay();
 
-    if (const auto common = UIWorld::UITheme_CommonScene()) {
-        common->Common_Teach()->ActionConfrim = [self = Handle<train>(this)] {
+    if (const auto common = UIWorld::UITheme_CommonScene(); common && common->IsInit) {
+        common->Common_Teach().ActionConfrim = [self = Handle<train>(this)] {
             if (self)
                 self->TrainToLobby();
         };
-        common->Common_Teach()->UseSkipToLobby(false);
+        common->Common_Teach().UseSkipToLobby(false);
     }
 }
 
@@ -104,7 +104,7 @@ void train::FollowCourse() {
             return;
         stop(kFinish, Response::Tap);
         SaveTheme::HaveTrainBouns = "true";
-        if (const auto common = UIWorld::UITheme_CommonScene())
+        if (const auto common = UIWorld::UITheme_CommonScene(); common && common->IsInit)
             common->UnUseWindow(UITheme_EWindow::Common_Teach);
         return;
     }

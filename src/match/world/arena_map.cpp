@@ -73,7 +73,7 @@ void ArenaMap::OnStart() {
     mapRoot = &SceneObject::Create("mapRoot");
     for (const Style style : {Style::Diamond, Style::FlyingDiamond, Style::SmallFood})
         FillPool(style, TemplateOf(style));
-    FillPool(Style::BigFood, AssetsManager::inst->giantEnergyList.at(UIWorld::IsEventTime() ? 1 : 0));
+    FillPool(Style::BigFood, AssetsManager::inst->giantEnergyList.at(UIWorld::IsEventTime ? 1 : 0));
     if (!isGenerateInstMap)
         return;
 

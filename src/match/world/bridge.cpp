@@ -59,7 +59,7 @@ void DudavIzaveBridge::OnCreated() {
 void DudavIzaveBridge::OnStart() {
     SendCheckpoint(RecordPageTheme::Page::GameEnter);
     if (!Hub::IsOffline())
-        World::GameServer()->PacketReceiver->SetHandler();
+        World::GameServer()->_PacketReceiver->SetHandler();
     SendCheckpoint(RecordPageTheme::Page::GameInitStart);
 }
 

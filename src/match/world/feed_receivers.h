@@ -15,7 +15,6 @@ class DudavIzaveSnakeManager;
 // Takes game-logic payloads until the match has ended.
 class MatchReceiver : public Component, public IPacketReceiver {
 public:
-    std::uint8_t OperationCode() const final { return ByteCode(EOperationCode::GameLogic); }
     void GamePacketReceive(const Payload& packet) final;
 
 protected:

@@ -51,7 +51,7 @@ void GamePlayManager::SetPlayerMeReviveType(ERebirth type) {
 }
 
 void GamePlayManager::GameEnd() {
-    Guarded(RefreshResources);
+    Guarded(GameProcess::RefreshCurrencies);
     AudioTheme::Inst->FadeOutBGM();
     AudioTheme::Inst->PlaySE("TimeUp01");
     StartRoutine(PlayEnding());

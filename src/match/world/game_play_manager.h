@@ -10,6 +10,8 @@ namespace Vyperon {
 
 class GamePlayManager final : public SceneSingleton<GamePlayManager> {
 public:
+    using ERebirth = ClientGameCode::ERebirth;
+
     // Whether the server's clock has been seen running.
     bool IsGameStart = false;
     // Whether any snake has been killed yet.

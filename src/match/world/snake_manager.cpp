@@ -11,7 +11,7 @@
 #include "network/gameserver/game_server.h"
 #include "network/gameserver/game_server_events.h"
 #include "network/gameserver/lobby.h"
-#include "network/gameserver/to_arena_handler.h"
+#include "network/gameserver/handlers.h"
 #include "userserver/account/account.h"
 
 #include <bitset>
@@ -94,7 +94,7 @@ void DudavIzaveSnakeManager::OnStart() {
         InitSnake();
         return;
     }
-    nameList = World::GameServer()->Lobby->PlayerNameList;
+    nameList = World::GameServer()->_Lobby->PlayerNameList;
     World::GameServerEvents()->onDeleteArenaPlayers.Add(this, &DudavIzaveSnakeManager::DeleteUnloadedPlayers);
     World::GameServerEvents()->onToArenaStartGame.Add(this, [this] {
         World::GameServerEvents()->onToArenaStartGame.RemoveAll(this);
@@ -102,7 +102,8 @@ void DudavIzaveSnakeManager::OnStart() {
             Hub::FireStartGame();
     });
     InitSnake();
-    World::GameServer()->Network->ToArenaHandler->SendLoading(100);
+    if (const auto handshake = World::GameServer()->_Network->ToArenaHandler)
+        handshake->SendLoading(100);
 }
 
 EnterArenaPacket DudavIzaveSnakeManager::ArenaPacket() const {
@@ -154,7 +155,8 @@ void DudavIzaveSnakeManager::DeleteUnloadedPlayers(const Bytes& slots) {
     // The match-start rule compares with whoever is first now.
     if (!currentRoomPlayer.empty())
         initPos = currentRoomPlayer.front()->bornPos;
-    StartRoutine(World::GameServer()->Network->ToArenaHandler->SendReady());
+    if (const auto handshake = World::GameServer()->_Network->ToArenaHandler)
+        StartRoutine(handshake->SendReady());
 }
 
 void DudavIzaveSnakeManager::OnFrame() {

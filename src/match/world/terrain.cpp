@@ -31,7 +31,7 @@ void Scale(const std::vector<Handle<ParticleSystem>>& emitters, float scale) {
 } // namespace
 
 std::size_t TerrainMgr::BowlIndex() {
-    if (UIWorld::IsEventTime())
+    if (UIWorld::IsEventTime)
         return kEventBowl;
     const int price = UIWorld::Lobby_JoinRoomPriceIndex;
     const bool isPartnerRoom = UIWorld::JoinRoomType == UIWorld::EJoinRoomType::Lumora;
