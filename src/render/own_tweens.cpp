@@ -10,6 +10,7 @@ namespace Vyperon {
 namespace {
 
 const PropertyId kColorProperties[] = {"_Color", "_TintColor", "_EmissionColor"};
+constexpr const char* kUvProperties[] = {"uvX", "uvY", "uvWidth", "uvHeight"};
 
 bool IsAnchored(const Widget* widget) {
     return widget && widget->AnchorMin != widget->AnchorMax;
@@ -120,14 +121,17 @@ void TweenCountdown::OnUpdate(float factor, bool) {
 }
 
 Vec4 TweenUITextureUVRect::Value() {
-    auto* view = Object().Get<Widget>();
-    const auto rect = view ? view->Get("uvRect").As<std::vector<float>>() : std::vector<float>(4);
-    return {rect.at(0), rect.at(1), rect.at(2), rect.at(3)};
+    Vec4 rect(0);
+    if (auto* view = Object().Get<Widget>())
+        for (int i = 0; i < 4; ++i)
+            rect[i] = view->Get(kUvProperties[i]).As<float>();
+    return rect;
 }
 
 void TweenUITextureUVRect::SetValue(const Vec4& value) {
     if (auto* view = Object().Get<Widget>(); view && !IsAnchored(view))
-        view->Set("uvRect", std::vector{value.x, value.y, value.z, value.w});
+        for (int i = 0; i < 4; ++i)
+            view->Set(kUvProperties[i], value[i]);
 }
 
 } // namespace Vyperon

@@ -5,16 +5,19 @@ Item {
     id: view
 
     property alias sprite: picture.sprite
-    property var uvRect: [0, 0, 1, 1]
+    property real uvX: 0
+    property real uvY: 0
+    property real uvWidth: 1
+    property real uvHeight: 1
 
     clip: true
 
     Picture {
         id: picture
         fillMode: Image.Stretch
-        width: view.uvRect[2] > 0 ? view.width / view.uvRect[2] : 0
-        height: view.uvRect[3] > 0 ? view.height / view.uvRect[3] : 0
-        x: -view.uvRect[0] * width
-        y: view.height - (1 - view.uvRect[1]) * height
+        width: view.uvWidth > 0 ? view.width / view.uvWidth : 0
+        height: view.uvHeight > 0 ? view.height / view.uvHeight : 0
+        x: -view.uvX * width
+        y: view.height - (1 - view.uvY) * height
     }
 }
