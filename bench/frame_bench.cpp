@@ -53,10 +53,11 @@ void SphereFrame(benchmark::State& state) {
     }
     const auto context = std::make_shared<OverlayContext>();
     Layout::Define("BenchOverlay", kOverlay);
-    SceneObject::Create("Overlay", &SceneObject::Create("Canvas").Add<Canvas>().Object()).Add<Layout>([&](Layout& layout) {
-        layout.Source = "BenchOverlay";
-        layout.Context = context;
-    });
+    SceneObject::Create("Overlay", &SceneObject::Create("Canvas").Add<Canvas>().Object())
+        .Add<Layout>([&](Layout& layout) {
+            layout.Source = "BenchOverlay";
+            layout.Context = context;
+        });
 
     const auto drawFrame = [&] {
         context->Frame = context->Frame + 1;

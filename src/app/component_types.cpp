@@ -5,8 +5,8 @@
 #include "foundation/components.h"
 #include "match/components.h"
 #include "network/gameserver/components.h"
-#include "ui/framework/components.h"
 #include "render/components.h"
+#include "ui/framework/components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {

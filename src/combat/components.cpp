@@ -1,9 +1,9 @@
 #include "combat/components.h"
 
-#include "engine/scene/component_registry.h"
 #include "combat/channel/on_message.h"
 #include "combat/channel/send_message.h"
 #include "combat/input/skill_buttons.h"
+#include "engine/scene/component_registry.h"
 
 namespace Vyperon {
 

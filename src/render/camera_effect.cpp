@@ -9,9 +9,9 @@ namespace Vyperon {
 namespace {
 
 enum Index { kShadows, kMidtones, kHighlights, kTritoneAmount, kOverlayAmount };
-const PropertyId kProperties[] = {"_Shadows",    "_Midtones",   "_Highlights", "_TritoneAmount", "_OverlayAmount",
-                                  "_Twirl",      "_Distortion", "_Vignette",   "_VignetteVolum", "_VignetteColor",
-                                  "_ToonLight",  "_Brightness", "_Contrast",   "_Saturate"};
+const PropertyId kProperties[] = {"_Shadows",   "_Midtones",   "_Highlights", "_TritoneAmount", "_OverlayAmount",
+                                  "_Twirl",     "_Distortion", "_Vignette",   "_VignetteVolum", "_VignetteColor",
+                                  "_ToonLight", "_Brightness", "_Contrast",   "_Saturate"};
 const PropertyId matOverlayTex("_OverlayTex");
 
 void Read(const Material& material, std::span<Vec4> values) {

@@ -58,7 +58,8 @@ private:
     void Steer(const Vec3& direction) {
         if (!std::exchange(isDown_, true))
             Ui::Press(kThumb);
-        Ui::MoveTo(kThumb + Math::Normalized(Vec2(direction.x, direction.z)) * 120.0f + Random::InsideUnitCircle() * 3.0f);
+        Ui::MoveTo(kThumb + Math::Normalized(Vec2(direction.x, direction.z)) * 120.0f +
+                   Random::InsideUnitCircle() * 3.0f);
     }
 
     void Lift() {
@@ -79,7 +80,8 @@ TEST_F(TrainingJourney, APlayerFinishesTheCourseAndReturnsToTheLobby) {
     const bool isBack = StepUntil([&] { return trainee.PlayFrame(), Scenes::CurrentName() == "Scene_Lobby"; }, 900);
 
     ASSERT_TRUE(isBack) << testing::PrintToString(trainee.textsRead);
-    for (const char* start : {"Welcome", "Hold Boost", "The storm", "Quick", "Safe", "A rival", "Got him", "20 diamonds"})
+    for (const char* start :
+         {"Welcome", "Hold Boost", "The storm", "Quick", "Safe", "A rival", "Got him", "20 diamonds"})
         EXPECT_THAT(trainee.textsRead, testing::Contains(testing::StartsWith(start)));
     EXPECT_EQ(SaveTheme::HaveTrainBouns(), "true");
     EXPECT_EQ(Time::Scale(), 1);

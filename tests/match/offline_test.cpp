@@ -112,7 +112,9 @@ struct TrainingTest : MatchTest {
     static bool RunsIntoPause() {
         return StepUntil([] { return Course().Awaited() != Response::None; });
     }
-    static void ReadAll() { ASSERT_TRUE(StepUntil([] { return Course().isTextAllReveal(); })); }
+    static void ReadAll() {
+        ASSERT_TRUE(StepUntil([] { return Course().isTextAllReveal(); }));
+    }
 };
 
 TEST_F(TrainingTest, OnlyTheAwaitedResponseToAFinishedTextResumes) {

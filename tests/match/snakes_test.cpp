@@ -88,7 +88,8 @@ TEST_F(SnakesTest, ADeathPlaysOutAndARebirthReusesItsObjects) {
     Note(DudavIzave::Event_playerDestroy, "destroy");
     Note(DudavIzave::Event_playerReboot, "reboot");
     Note(DudavIzave::Event_remoteDie, "remote");
-    MatchNotices::OwnSnakeKilled.Add(&listener, [&](std::uint8_t slot) { notes.push_back(fmt::format("by {}", slot)); });
+    MatchNotices::OwnSnakeKilled.Add(&listener,
+                                     [&](std::uint8_t slot) { notes.push_back(fmt::format("by {}", slot)); });
     const auto flyingDiamonds = [] { return Scenes::FindAllOfType<GSDiamond>().size(); };
     const std::size_t objects = CountObjects();
 
@@ -135,12 +136,11 @@ TEST_F(SnakesTest, StateBitsShowOnTheirEdges) {
     EnterWithThreeSnakes();
     Note(DudavIzave::Event_playerJump, "jump");
     Note(DudavIzave::Event_playerSpeedUp, "speed");
-    const std::pair<EGamerState, const char*> looks[] = {
-        {EGamerState::God | EGamerState::Invisible, "_God"},
-        {EGamerState::Invisible | EGamerState::Jump, "_Invincible"},
-        {EGamerState::Jump | EGamerState::SpeedUp, "_opaque"},
-        {EGamerState::SpeedUp, "_opaque"},
-        {EGamerState::Jump, "_opaque"}};
+    const std::pair<EGamerState, const char*> looks[] = {{EGamerState::God | EGamerState::Invisible, "_God"},
+                                                         {EGamerState::Invisible | EGamerState::Jump, "_Invincible"},
+                                                         {EGamerState::Jump | EGamerState::SpeedUp, "_opaque"},
+                                                         {EGamerState::SpeedUp, "_opaque"},
+                                                         {EGamerState::Jump, "_opaque"}};
     for (const auto& [state, look] : looks) {
         rig.gamers[1].State = state;
         Report(0, state);

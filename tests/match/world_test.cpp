@@ -67,10 +67,10 @@ TEST_F(WorldTest, AFullListOnlyTakesAwayHoweverOftenItComes) {
 
 TEST_F(WorldTest, DiamondsFlyFromTheirSprayPoint) {
     EnterWithThreeSnakes();
-    rig.Send(Key::DropItem,
-             DropItemPacket{.added = {Item(10, 12, 12, ItemType::Diamond), Item(11, 3, 3, ItemType::Diamond), Item(12, 4, 4)},
-                            .spawnPoses = {{10, 0, 10}},
-                            .spawnIDs = {WireList<std::uint32_t>{10, 55}, WireList<std::uint32_t>{11}}});
+    rig.Send(Key::DropItem, DropItemPacket{.added = {Item(10, 12, 12, ItemType::Diamond),
+                                                     Item(11, 3, 3, ItemType::Diamond), Item(12, 4, 4)},
+                                           .spawnPoses = {{10, 0, 10}},
+                                           .spawnIDs = {WireList<std::uint32_t>{10, 55}, WireList<std::uint32_t>{11}}});
     EXPECT_THAT(ShownIds(), ElementsAre(10, 12));
     const SceneObject& diamond = *ArenaMap::Remote_GetInst(10);
     EXPECT_THAT(diamond.Position(), IsNear(Vec3(10, 0, 10), 0.1f));
@@ -130,15 +130,17 @@ TEST_F(WorldTest, EveryMapShowsTheStormThePotAndBounces) {
         EXPECT_NEAR(Material::Get(std::string(map) + "_floor")->GetFloat("_Dist"), 12, 0.02);
         EXPECT_EQ(Scenes::FindOfType<TextRenderer>()->text, "250");
 
-        rig.Send(Key::GameEvent, GameEvents{nullptr, std::make_shared<BounceEvent>(99), std::make_shared<BounceEvent>(6)});
+        rig.Send(Key::GameEvent,
+                 GameEvents{nullptr, std::make_shared<BounceEvent>(99), std::make_shared<BounceEvent>(6)});
         EXPECT_TRUE(Scenes::FindAllWithTag("Obstacle").back()->Get<Animation>()->IsPlaying("Hit_01"));
     }
     EXPECT_THAT(bounces, ElementsAre(0, 1, 0, 1));
 }
 
 TEST_F(WorldTest, TheBowlSuitsTheRoom) {
-    const std::tuple<Room, int, std::size_t> cases[] = {{Room::Standard, 1, 0}, {Room::Lumora, 0, 1}, {Room::Standard, 3, 2},
-                                                        {Room::Lumora, 4, 5},   {Room::Lumora, 5, 0}, {Room::Game1, 3, 0}};
+    const std::tuple<Room, int, std::size_t> cases[] = {{Room::Standard, 1, 0}, {Room::Lumora, 0, 1},
+                                                        {Room::Standard, 3, 2}, {Room::Lumora, 4, 5},
+                                                        {Room::Lumora, 5, 0},   {Room::Game1, 3, 0}};
     for (const auto& [room, priceIndex, bowl] : cases) {
         UIWorld::JoinRoomType = room;
         UIWorld::Lobby_JoinRoomPriceIndex = priceIndex;
@@ -148,7 +150,9 @@ TEST_F(WorldTest, TheBowlSuitsTheRoom) {
 
 TEST_F(WorldTest, TheMusicChangesThirtySecondsBeforeTheEnd) {
     EnterWithThreeSnakes();
-    const auto isEnding = [] { return AudioTheme::Inst->AudioSource_BGM->clip == AudioClip::Find("BGM_GameplayEnding"); };
+    const auto isEnding = [] {
+        return AudioTheme::Inst->AudioSource_BGM->clip == AudioClip::Find("BGM_GameplayEnding");
+    };
     for (const int seconds : {0, 31, 30}) {
         EXPECT_FALSE(isEnding());
         rig.Send(Key::CountDown, seconds);

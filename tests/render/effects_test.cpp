@@ -56,9 +56,9 @@ TEST_F(EffectsTest, OnlyPositionsOvershoot) {
     auto& shape = object.Add<SphereCollider>();
     auto& label = object.Add<TextWidget>();
     const Curve overshoot{{{0, 1.2f}}};
-    for (TweenComponent* tween : std::initializer_list<TweenComponent*>{
-             &TweenPositionX::Begin(object, 1, 10), &TweenSphereColliderRadius::Begin(object, 1, 3),
-             &TweenLightRange::Begin(object, 1, 3)}) {
+    for (TweenComponent* tween : std::initializer_list<TweenComponent*>{&TweenPositionX::Begin(object, 1, 10),
+                                                                        &TweenSphereColliderRadius::Begin(object, 1, 3),
+                                                                        &TweenLightRange::Begin(object, 1, 3)}) {
         tween->animationCurve = overshoot;
         tween->Sample(0.5f, false);
     }

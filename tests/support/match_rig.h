@@ -112,11 +112,12 @@ private:
     void AddPellet() {
         const auto place = static_cast<float>(nextPellet_ % kPellets);
         const Vec3 position = Math::Euler(0, place * 137.5f, 0) * kForward * (28 * std::sqrt(place / kPellets));
-        const auto type = nextPellet_ % 12 == 0 ? VyperPacket::ItemType::BigFood
+        const auto type = nextPellet_ % 12 == 0   ? VyperPacket::ItemType::BigFood
                           : nextPellet_ % 25 == 1 ? VyperPacket::ItemType::Diamond
                                                   : VyperPacket::ItemType::SmallFood;
-        Send(Key::DropItem, VyperPacket::DropItemPacket{.added = {VyperPacket::DropItemData{
-                                nextPellet_++, type, DudavIzaveWorldManager::ExMath2Engine(position)}}});
+        Send(Key::DropItem,
+             VyperPacket::DropItemPacket{.added = {VyperPacket::DropItemData{
+                                             nextPellet_++, type, DudavIzaveWorldManager::ExMath2Engine(position)}}});
     }
 
     int steps_ = 0;

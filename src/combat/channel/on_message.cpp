@@ -1,9 +1,9 @@
 #include "combat/channel/on_message.h"
 
 #include "engine/core/log.h"
-#include "ui/framework/windows/common_change_scene.h"
 #include "ui/framework/scene_managers.h"
 #include "ui/framework/ui_world.h"
+#include "ui/framework/windows/common_change_scene.h"
 
 namespace Vyperon {
 

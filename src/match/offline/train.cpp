@@ -1,15 +1,16 @@
 #include "match/offline/train.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/time.h"
 #include "engine/ui/widget.h"
 #include "foundation/text/term_store.h"
 #include "match/offline/main_caculate.h"
 #include "match/world/world_manager.h"
 #include "render/camera_effect.h"
-#include "ui/framework/scene_managers.h"
-#include "ui/framework/windows/common_teach.h"
 #include "ui/framework/load_scene_theme.h"
+#include "ui/framework/scene_managers.h"
 #include "ui/framework/ui_world.h"
+#include "ui/framework/windows/common_teach.h"
 #include "userserver/session/save_theme.h"
 
 namespace Vyperon {

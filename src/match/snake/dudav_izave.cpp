@@ -59,7 +59,8 @@ std::optional<ModelBundle> FindSkin(const std::string& id) {
     skin.bodyModels = SkinData::GetBodys(id);
     skin.tailModel = SkinData::GetTail(id);
     skin.material = SkinData::GetMaterial(id);
-    const bool isWhole = skin.headModel && skin.neckModel && !skin.bodyModels.empty() && skin.tailModel && skin.material;
+    const bool isWhole =
+        skin.headModel && skin.neckModel && !skin.bodyModels.empty() && skin.tailModel && skin.material;
     return isWhole ? std::optional(skin) : std::nullopt;
 }
 
@@ -201,9 +202,9 @@ void DudavIzave::OnDestroyed() {
     for (const SnakeObject& segment : std::exchange(bodyList, {}))
         Release(segment.snake);
     ReleasePools();
-    for (SceneObject* object : {cacheJumpEffect, cacheLandEffect, cacheSpeedUpEffect, cacheHitEffect, cacheHitBounceEffect,
-                                cacheSubBodyEffect, cacheOutSideBoundaryEffect, cacheBornEffect, cacheRSJetEffect,
-                                cacheRSTrapEffect, cacheRSSufferEffect, dummy})
+    for (SceneObject* object : {cacheJumpEffect, cacheLandEffect, cacheSpeedUpEffect, cacheHitEffect,
+                                cacheHitBounceEffect, cacheSubBodyEffect, cacheOutSideBoundaryEffect, cacheBornEffect,
+                                cacheRSJetEffect, cacheRSTrapEffect, cacheRSSufferEffect, dummy})
         Release(object);
     playerSnakeStatus = destroy;
 }

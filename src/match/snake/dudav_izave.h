@@ -24,7 +24,16 @@ class DudavIzave final : public Component {
 public:
     enum class controlledType { Player, Remote };
     // Bits of playerSnakeStatus. `destroy` joins `die` once the death has played out.
-    enum snakeStatus : int { normal = 0, die = 1, Jump = 2, Invincible = 4, SpeedUp = 8, destroy = 16, God = 32, Test = 64 };
+    enum snakeStatus : int {
+        normal = 0,
+        die = 1,
+        Jump = 2,
+        Invincible = 4,
+        SpeedUp = 8,
+        destroy = 16,
+        God = 32,
+        Test = 64
+    };
     enum class rsStatus {
         neuter = 0,
         nFoggy = 1,
@@ -50,9 +59,9 @@ public:
     static constexpr int kMostLength = 400;
 
     // Raised for the own snake only.
-    static inline Event<> Event_playerBattle, Event_playerReboot, Event_playerDie, Event_playerDestroy, Event_playerJump,
-        Event_playerSpeedUp, Event_playerInvincible, Event_playerGod, Event_playerNormal, Event_playerGetEnergy,
-        Event_playerGetDiamond, Event_playerGetStake;
+    static inline Event<> Event_playerBattle, Event_playerReboot, Event_playerDie, Event_playerDestroy,
+        Event_playerJump, Event_playerSpeedUp, Event_playerInvincible, Event_playerGod, Event_playerNormal,
+        Event_playerGetEnergy, Event_playerGetDiamond, Event_playerGetStake;
     // Raised for every other snake.
     static inline Event<> Event_remoteDie, Event_remoteDestroy;
     // Raised for this snake, ahead of the events above.
@@ -133,7 +142,7 @@ public:
     void OnDestroyed() override;
 
 private:
-    static constexpr int initLength = 5; // bodies of a new snake
+    static constexpr int initLength = 5;  // bodies of a new snake
     static constexpr float radius = 2.5f; // the birth drop's swing
 
     void RaiseIfOwn(const Event<>& event) const;

@@ -58,8 +58,9 @@ DudavIzave::SnakeObject DudavIzave::MakeHead() {
     pseudoPointLight->mesh = Mesh::Get("Quad");
     pseudoPointLight->interpolate = true;
 
-    for (const auto& [effect, source] : {std::pair(&cacheRSJetEffect, skin_.rsJet), std::pair(&cacheRSTrapEffect, skin_.rsTrap),
-                                         std::pair(&cacheRSSufferEffect, skin_.rsSuffer)}) {
+    for (const auto& [effect, source] :
+         {std::pair(&cacheRSJetEffect, skin_.rsJet), std::pair(&cacheRSTrapEffect, skin_.rsTrap),
+          std::pair(&cacheRSSufferEffect, skin_.rsSuffer)}) {
         Release(*effect);
         *effect = source ? &Instantiate(source, kOutOfSight) : nullptr;
     }

@@ -127,7 +127,8 @@ void ArenaMap::CreateDiamondWithPosition(const std::vector<Vec3>& positions, Dud
             .SetTarget(snake, i);
 }
 
-SceneObject& ArenaMap::InstantiateFromPool(const Template& source, const Vec3& position, const Quat& rotation, Style style) {
+SceneObject& ArenaMap::InstantiateFromPool(const Template& source, const Vec3& position, const Quat& rotation,
+                                           Style style) {
     return Take(itemPools[style], source, position, rotation);
 }
 

@@ -41,7 +41,8 @@ public:
     // A victim's diamonds fly to its killer.
     void CreateDiamondWithPosition(const std::vector<Vec3>& positions, DudavIzave& snake);
 
-    static SceneObject& InstantiateFromPool(const Template& source, const Vec3& position, const Quat& rotation, Style style);
+    static SceneObject& InstantiateFromPool(const Template& source, const Vec3& position, const Quat& rotation,
+                                            Style style);
     static void DestroyToPool(SceneObject& object, Style style);
     // Null for a name other than "firstBorn", "free", "fee" and "zTicket".
     static SceneObject* InstBornEffectFromPool(const Vec3& position, const Quat& rotation, const std::string& name);

@@ -1,6 +1,7 @@
 #include "match/world/bridge.h"
 
 #include "combat/channel/on_message.h"
+#include "engine/scene/time.h"
 #include "match/control/match_camera.h"
 #include "match/offline/main_caculate.h"
 #include "match/world/game_play_statistics.h"

@@ -129,8 +129,9 @@ void GSDiamond::OnCreated() {
 
 void GSDiamond::SetDest(const Vec3& from, const Vec3& to) {
     desPos = to;
-    Fly(from, to, 0,
-        [](float side) { return DrawSwing(side, {0.05f, 0.1f}, {0.02f, 0.08f}, {-0.1f, -0.05f}, {0.05f, 0.1f}); });
+    Fly(from, to, 0, [](float side) {
+        return DrawSwing(side, {0.05f, 0.1f}, {0.02f, 0.08f}, {-0.1f, -0.05f}, {0.05f, 0.1f});
+    });
 }
 
 void GSDiamond::SetTarget(DudavIzave& snake, int index) {
@@ -139,8 +140,9 @@ void GSDiamond::SetTarget(DudavIzave& snake, int index) {
     if (!snake.Head())
         return arrive();
     const Vec3 head = snake.Head()->LocalPosition();
-    Fly({twpX->Value(), head.y, twpZ->Value()}, head, index,
-        [](float side) { return DrawSwing(side, {0.5f, 1}, {0.2f, 0.8f}, {-0.5f, -0.1f}, {0.1f, 0.5f}); });
+    Fly({twpX->Value(), head.y, twpZ->Value()}, head, index, [](float side) {
+        return DrawSwing(side, {0.5f, 1}, {0.2f, 0.8f}, {-0.5f, -0.1f}, {0.1f, 0.5f});
+    });
 }
 
 // The height's curve starts and ends at 0, so its `to` only sets how high the arc goes.

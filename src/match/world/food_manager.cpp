@@ -49,7 +49,8 @@ void DudavIzaveFoodManager::UpdateAbsolute(const DropItemPacket& packet) {
 void DudavIzaveFoodManager::ShowAdded(const DropItemPacket& packet) {
     for (std::size_t group = 0; group < std::min(packet.spawnIDs.size(), packet.spawnPoses.size()); ++group) {
         for (const std::uint32_t id : packet.spawnIDs[group]) {
-            const auto item = std::ranges::find_if(packet.added, [id](const auto& each) { return each && each->id == id; });
+            const auto item =
+                std::ranges::find_if(packet.added, [id](const auto& each) { return each && each->id == id; });
             if (item != packet.added.end())
                 gMap->InstEnergy(id, Hub::ExMath2Engine((*item)->position), ArenaMap::Style::Diamond,
                                  Hub::ExMath2Engine(packet.spawnPoses[group]));
@@ -58,7 +59,8 @@ void DudavIzaveFoodManager::ShowAdded(const DropItemPacket& packet) {
     // With a list of spray points, even an empty one, diamonds come only from there.
     for (const std::optional<DropItemData>& item : packet.added)
         if (item && (item->type != ItemType::Diamond || packet.spawnPoses.IsNull()))
-            gMap->InstEnergy(item->id, Hub::ExMath2Engine(item->position), static_cast<ArenaMap::Style>(item->type), kUp);
+            gMap->InstEnergy(item->id, Hub::ExMath2Engine(item->position), static_cast<ArenaMap::Style>(item->type),
+                             kUp);
 }
 
 void DudavIzaveFoodManager::TakeOffFloor(std::uint32_t id) {

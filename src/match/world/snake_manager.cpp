@@ -1,6 +1,7 @@
 #include "match/world/snake_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/time.h"
 #include "match/control/input_widgets.h"
 #include "match/offline/main_caculate.h"
 #include "match/world/bridge.h"
@@ -10,8 +11,8 @@
 #include "match/world/world_manager.h"
 #include "network/gameserver/game_server.h"
 #include "network/gameserver/game_server_events.h"
-#include "network/gameserver/lobby.h"
 #include "network/gameserver/handlers.h"
+#include "network/gameserver/lobby.h"
 #include "userserver/account/account.h"
 
 #include <bitset>

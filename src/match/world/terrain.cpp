@@ -61,7 +61,8 @@ void TerrainMgr::OnStartGame() {
 void TerrainMgr::OnPhysicsStep() {
     if (!isInit)
         return;
-    if (const float boundary = DudavIzaveEnivormentManager::ServerBoundary; std::abs(currentDis - boundary) > kCloseEnough) {
+    if (const float boundary = DudavIzaveEnivormentManager::ServerBoundary;
+        std::abs(currentDis - boundary) > kCloseEnough) {
         currentDis = Math::Lerp(currentDis, boundary, 0.25f);
         ShowBoundary(Math::Lerp(currentDis, boundary, 0.25f));
     }

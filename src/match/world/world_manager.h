@@ -48,7 +48,9 @@ public:
     static std::string GetModelNameFromHeroID(int id);
 
     // Whether every bit of the flag is set.
-    static bool hasFlag(VyperPacket::EGamerState state, VyperPacket::EGamerState flag) { return (state & flag) == flag; }
+    static bool hasFlag(VyperPacket::EGamerState state, VyperPacket::EGamerState flag) {
+        return (state & flag) == flag;
+    }
     static bool hasFlag(int state, int flag) { return (state & flag) == flag; }
 
     // A coordinate that no arena can have, NaN included, becomes 0.
