@@ -32,7 +32,9 @@ protected:
         SCOPED_TRACE(OperationName(typeid(Command)));
         typename Command::Result result;
         command.Request([&](const auto& ok) { result = ok; },
-                        [&](ECode code, const std::string& message) { static_cast<Response&>(result) = {code, message}; });
+                        [&](ECode code, const std::string& message) {
+                            static_cast<Response&>(result) = {code, message};
+                        });
         EXPECT_EQ(EnumName(result.Code), EnumName(expected)) << result.Msg;
         const Account& mine = Account::Current();
         EditOnServer([&](const Account& stored) {
@@ -164,8 +166,9 @@ TEST_F(UserServerTest, SaysWhenItsPortIsTaken) {
 class ServerProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& data) {
-        const std::string command = fmt::format("echo $$; exec '{}/bin/vyperon-local-servers' --free-ports --data-dir '{}'",
-                                                InstallDirectory().string(), data.string());
+        const std::string command =
+            fmt::format("echo $$; exec '{}/bin/vyperon-local-servers' --free-ports --data-dir '{}'",
+                        InstallDirectory().string(), data.string());
         output_ = popen(command.c_str(), "r");
         EXPECT_EQ(fscanf(output_, "%d Ready at %*s", &id_), 1);
     }

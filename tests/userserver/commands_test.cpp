@@ -101,7 +101,8 @@ TEST_F(CommandTest, FailsWithoutTouchingTheAccountOnEveryKindOfBadReply) {
 TEST_F(CommandTest, LetsOkCompareTheOldCurrenciesAndAnnouncesTheNewOnes) {
     const BigInt before = Account::Current().Info.Diamond_BigInt;
     BigInt announced;
-    World::GameSystemEvents()->OnDiamondChange.Add(&listener, [&] { announced = Account::Current().Info.Diamond_BigInt; });
+    World::GameSystemEvents()->OnDiamondChange.Add(&listener,
+                                                   [&] { announced = Account::Current().Info.Diamond_BigInt; });
     EXPECT_TRUE(RunCurrencyCommand(ClaimDailyReward(), [&](const ClaimDailyReward::Result&) {
         EXPECT_EQ(Account::Current().Info.Diamond_BigInt, before);
         EXPECT_FALSE(AccountLoginExtension::HasDailyReward(Account::Current().Login));

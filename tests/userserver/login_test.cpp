@@ -95,6 +95,7 @@ TEST_F(LoginTest, KeepsTheEarlierSessionWhenASecondLoginFailsHalfway) {
 TEST_F(LoginTest, SkipsBadEntriesOfTheServerGroup) {
     Stage("QueryIP", {ToJson(AgentAnswer{.Code = 200,
                                          .UserUrl = "http://127.0.0.1:1/",
+                                         .AgentUrl = "http://127.0.0.1:1/",
                                          .AssetsBundleUrl = "http://127.0.0.1:1/",
                                          .ServerGroup = "|no comma|Home,127.0.0.1"})});
     EXPECT_EQ(LogIn(), "100");
