@@ -95,8 +95,21 @@ def cloud_bank():
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="648" height="{HEIGHT}">{"".join(parts)}</svg>'
 
 
+def cloud_sea():
+    """Rows of puffs that fill the screen."""
+    chance = random.Random(2)
+    parts = [f'<rect width="{WIDTH}" height="{HEIGHT}" fill="#B9ABF5"/>']
+    for row in range(6):
+        colour, level = blend("#C9BEFF", "#FFFFFF", row / 5), 110 + row * 200
+        puffs = [(x, level + chance.uniform(-30, 30), chance.uniform(120, 170)) for x in range(-row * 40, WIDTH + 200, 190)]
+        parts += [shape(ellipse(x, y - 10, radius + 6), darker(colour, 0.09)) for x, y, radius in puffs]
+        parts += [shape(ellipse(*puff), colour) for puff in puffs] + [shape(f"M0 {level}H{WIDTH}V{HEIGHT}H0Z", colour)]
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">{"".join(parts)}</svg>'
+
+
 def generate(out):
     for name, look in LANDSCAPES.items():
         out.text(f"art/backdrops/{name}.svg",
                  landscape(name, look["sky"], look["sun"], look["hills"], look["plant"], look["grows"], look.get("night")))
     out.text("art/backdrops/cloud_bank.svg", cloud_bank())
+    out.text("art/backdrops/cloud_sea.svg", cloud_sea())

@@ -89,8 +89,8 @@ TEST_F(CommonScreenshot, Overlays) {
     UIInfoWindow::Inst->Show(Common().Object(),
                              "<b>" + GetText("Prop_Name_E0020") + "</b>\n" + GetText("Prop_Desc_E0020"));
     Take("UIInfoWindow");
-    Ui::ClickAt({300, 500});
-    Take("Common_Fx");
+    Ui::ClickAt({300, 150});
+    Take("Common_Fx", 0.14);
 
     Common_Loading& loading = Common().Common_Loading();
     loading.UseFullScreenBG(true);

@@ -34,10 +34,11 @@ protected:
     ~Screenshot() override { EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()); }
 
     // Lets what is opening settle, and writes build/screenshots/LANGUAGE/name.png.
-    static void Take(const std::string& name) {
+    static void Take(const std::string& name, double settleSeconds = 0.3) {
         const std::filesystem::path folder = InstallDirectory() / "screenshots" / TermStore::CurrentLanguage();
         std::filesystem::create_directories(folder);
-        Ui::Settle();
+        Engine::Current().Run(settleSeconds);
+        UiHost::Draw();
         UiHost::SaveScreenshot(folder / (name + ".png"));
     }
 };

@@ -4,7 +4,7 @@ import QtQuick
 Item {
     id: logo
 
-    property bool chinese: false
+    property bool chinese: term("Common_Script") === "Han"
     // From 0 to 1 the letters drop in, one after another.
     property real arrival: 1
 
@@ -31,6 +31,6 @@ Item {
     Ribbon {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         scale: 0.85 * Math.max(0, logo.arrival * 4 - 3)
-        text: logo.chinese ? "貪吃蛇大亂鬥" : "SNAKE BATTLE"
+        text: logo.chinese ? "小蛇搶鑽石" : "SNAKE BATTLE"
     }
 }

@@ -21,6 +21,7 @@ Item {
         id: words
         anchors { fill: parent; margins: 16; leftMargin: 36; rightMargin: 36 }
         size: 40
+        fits: true
         color: Theme.night
     }
 }

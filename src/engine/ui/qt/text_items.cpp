@@ -67,9 +67,10 @@ void OutlinedText::paint(QPainter* painter) {
     painter->strokePath(letters.translated(0, kDrop * size), pen(outlineColor_, kOutlineWidth));
     painter->strokePath(letters, pen(outlineColor_, kOutlineWidth));
     painter->fillPath(letters, color_);
-    // Chinese strokes lie too close together to be thickened as much.
+    // Chinese strokes lie too close together to be thickened.
     const bool isDense = std::ranges::any_of(line, [](QChar letter) { return letter.script() == QChar::Script_Han; });
-    painter->strokePath(letters, pen(color_, isDense ? kThickening / 2 : kThickening));
+    if (!isDense)
+        painter->strokePath(letters, pen(color_, kThickening));
 }
 
 QString Markup::toStyledText(const QString& markup) const {

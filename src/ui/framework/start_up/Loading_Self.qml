@@ -15,10 +15,10 @@ WindowRoot {
         component Hero: SnakeCharacter { anchors.bottom: parent.bottom; timeScale: window.lively ? 1 : 0 }
         Hero { x: -850; anchors.bottomMargin: 50; size: 380; hero: "Mochi" }
         Hero { x: 470; anchors.bottomMargin: 50; size: 380; hero: "Finn"; mirrored: true; animation: "Talk" }
-        Hero { x: 20; anchors.bottomMargin: -10; size: 490; hero: "Ember"; mirrored: true }
-        Hero { x: -510; anchors.bottomMargin: -20; size: 530; animation: "Cheer" }
+        Hero { x: 30; anchors.bottomMargin: -10; size: 490; hero: "Ember"; mirrored: true }
+        Hero { x: -520; anchors.bottomMargin: -10; size: 490; animation: "Cheer" }
     }
-    Logo { anchors.horizontalCenter: parent.horizontalCenter; y: window.height * 0.25 - 220; chinese: context.Language === "Taiwan" }
+    Logo { anchors.horizontalCenter: parent.horizontalCenter; y: window.height * 0.25 - 240; chinese: context.Language === "Taiwan" }
 
     Heading {
         id: message

@@ -61,10 +61,9 @@ Movie {
     }
     Logo {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: film.height * 0.25 - 220
+        y: film.height * 0.25 - 240
         visible: arrival > 0
         arrival: film.between(10.8, 12.2)
-        chinese: term("Common_Script") === "Han"
     }
     Heading {
         id: caption

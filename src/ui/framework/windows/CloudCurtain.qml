@@ -38,6 +38,7 @@ Item {
                 id: bank
                 readonly property real edge: curtain.height * 0.6
                 anchors.fill: parent
+                visible: curtain.cover < 1
                 rotation: index * 180
 
                 Item {
@@ -47,6 +48,13 @@ Item {
                     Picture { width: bank.edge; height: curtain.height; fillMode: Image.Stretch; mipmap: false; sprite: "cloud_bank" }
                 }
             }
+        }
+        Item {
+            anchors.fill: parent
+            opacity: Math.max(0, curtain.cover * 5 - 4)
+
+            Backdrop { sprite: "cloud_sea" }
+            Logo { anchors.centerIn: parent; scale: 0.7 + 0.015 * Math.sin(curtain.sway * 2) }
         }
     }
 }

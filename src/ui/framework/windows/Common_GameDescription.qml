@@ -32,6 +32,7 @@ Popup {
         anchors { horizontalCenter: parent.horizontalCenter; top: headline.bottom; bottom: dots.top; bottomMargin: 10 }
         width: 1240
         size: 38
+        fits: true
         text: term("Common_GameDescription_Text" + window.page)
     }
     Row {

@@ -50,7 +50,7 @@ WindowRoot {
                     Picture { anchors.centerIn: icon; width: 260; height: 260; sprite: "ui_glow"; opacity: 0.55 }
                     Picture { id: icon; x: 45; y: 26; width: 190; height: 190; sprite: row.Icon }
                     Heading { id: amount; x: 16; y: 200; width: 248; size: 58; color: Theme.gold; text: row.Amount }
-                    Label { id: name; x: 20; y: 288; width: 240; size: 30; horizontalAlignment: Text.AlignHCenter; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.small; text: row.Name }
+                    Paragraph { id: name; x: 20; y: 276; width: 240; height: 68; size: 30; fits: true; text: row.Name }
                 }
             }
         }

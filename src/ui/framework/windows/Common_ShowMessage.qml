@@ -44,7 +44,7 @@ Popup {
                 id: detail
                 width: 860
                 maximumLineCount: 4
-                visible: text !== ""
+                visible: text !== "" && !window.languageFailed
                 size: 32
                 color: Theme.lilac
                 text: context.DetailMessage

@@ -53,7 +53,7 @@ Item {
     Component {
         id: crash
         Item {
-            Crawler { x: 660; y: -90; beads: 16; hero: "Ember"; rotation: -72 }
+            Crawler { x: 640; y: -30; beads: 14; hero: "Ember"; rotation: -72 }
             SnakeCharacter { x: 300; y: 40; size: 350; animation: "Dizzy" }
             Repeater { model: 4; Twinkle { x: 590 + 60 * (index % 2); y: 60 + 66 * index; width: 96; lag: index * 170; color: Theme.gold } }
         }
@@ -66,7 +66,7 @@ Item {
                 Rectangle { x: 520 - ((index * 0.37 + picture.beat * 2 / Math.PI) % 1) * 700; y: 110 + index * 56; width: 220; height: 12; radius: 6; color: "#C0FFFFFF" }
             }
             Crawler { x: 480; hero: "Finn"; timeScale: 2.5 }
-            Keycap { x: 860; y: 130; width: 170; height: 170; radius: 85; tint: Theme.gold; Icon { anchors.centerIn: parent; width: 90; sprite: "ui_skip" } }
+            Icon { x: 850; y: 120; width: 190; sprite: "control_speed" }
         }
     }
     Component {
