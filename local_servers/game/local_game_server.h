@@ -1,0 +1,53 @@
+// The stand-in for the game server: lobby, waiting rooms and matches over reliable UDP on loopback.
+// Its time passes only in Advance, which Start calls from a thread of its own and a test may call instead.
+#pragma once
+
+#include "local_servers/game/match.h"
+
+#include <thread>
+
+namespace Vyperon::LocalServers {
+
+class LocalGameServer {
+public:
+    static constexpr float kTickSeconds = 0.04f;
+
+    // Listens from here on. Throws std::runtime_error when the port is taken.
+    LocalGameServer(GameOptions options, const TableSet& tables, AccountStore& accounts);
+
+    int Port() const { return host_->Port(); }
+
+    // Runs in real time until destroyed. Nothing else may be called after this.
+    void Start();
+    // Handles what has arrived, then runs the ticks that fit into the time.
+    void Advance(double seconds);
+
+    std::list<Match>& Matches() { return matches_; }
+
+private:
+    void Receive(Session& session, Orvel::ByteView message);
+    void OnLobbyMessage(Session& session, EClientLobbyCode code, const std::string& json);
+    void OnCommand(Session& session, const Payload& payload);
+    void JoinRoom(Session& session, const VyperPacket::JoinRoomInput& input);
+    void QuickJoin(Session& session, const VyperPacket::QuickJoinInput& input);
+    void Admit(Session& session, const std::string& token, RoomKind kind);
+    void Leave(Session& session, Match::Departure departure);
+    WaitingRoom& OpenRoom(RoomKind kind, const std::string& forName = {});
+    void Tick();
+    void SendRooms(const Session& session);
+
+    const GameOptions options_;
+    const TableSet& tables_;
+    Ledger ledger_;
+    std::vector<RoomKind> kinds_;
+    std::unique_ptr<Orvel::RUdpHost> host_;
+    std::map<Orvel::RUdpHost::PeerId, Session> sessions_;
+    std::list<WaitingRoom> rooms_;
+    std::list<Match> matches_;
+    int nextRoomId_ = 1;
+    double unspentSeconds_ = 0;
+    long ticks_ = 0;
+    std::jthread thread_;
+};
+
+} // namespace Vyperon::LocalServers

@@ -1,0 +1,33 @@
+// One connected client of the game server, and where it is.
+#pragma once
+
+#include "engine/core/handle.h"
+#include "local_servers/game/ledger.h"
+#include "network/transports/rudp_host.h"
+
+namespace Vyperon::LocalServers {
+
+class Match;
+class WaitingRoom;
+
+struct Session : Tracked {
+    Session(Orvel::RUdpHost& host, Orvel::RUdpHost::PeerId peer) : host(host), peer(peer) {}
+
+    void SendFrame(Orvel::ByteView frame) const { host.Send(peer, frame); }
+    void Send(EOperationCode code, Payload payload) const;
+    void SendLobby(EServerLobbyCode code, Payload values = {}) const;
+    void SendError(ECode code, const std::string& message) const;
+
+    Orvel::RUdpHost& host;
+    const Orvel::RUdpHost::PeerId peer;
+    bool isRegistered = false;
+    // It has been in a match, or been told that it is in none.
+    bool knowsItsMatchIsOver = false;
+    // Known from its first join on, since only joins carry the token.
+    std::optional<Entrant> entrant;
+    // At most one of these is set; with neither it is in the lobby.
+    Handle<WaitingRoom> room;
+    Handle<Match> match;
+};
+
+} // namespace Vyperon::LocalServers

@@ -1,0 +1,369 @@
+// The local game server with clients on real sockets. The test steps the server's clock.
+#include "engine/core/json.h"
+#include "local_servers/accounts/account_upkeep.h"
+#include "local_servers/game/local_game_server.h"
+#include "tests/network/network_support.h"
+#include "tests/support/engine_test.h"
+
+namespace Vyperon::LocalServers {
+namespace {
+
+using namespace VyperPacket;
+using Orvel::Eventually;
+using Orvel::IPacket;
+using testing::ElementsAre;
+using Rooms = std::vector<RoomPacket>;
+using Players = std::vector<PlayerPacket>;
+using Rebirth = ClientGameCode::ERebirth;
+
+constexpr RoomKind kStandard{VyperPacket::ERoomType::Standard, 100};
+constexpr RoomKind kPartner{VyperPacket::ERoomType::Lumora, 10};
+constexpr RoomKind kRaid{VyperPacket::ERoomType::Game1, 10};
+constexpr int kStartDiamonds = 1000;
+
+// One player's end of the link, which keeps every packet until the test takes it.
+class Client {
+public:
+    Client(LocalGameServer& server, AccountId account, std::string token)
+        : account(account), token(std::move(token)), server_(server),
+          link_(Orvel::RUdpHost::Dial("127.0.0.1", server.Port(), "key")) {
+        EXPECT_TRUE(Eventually([&] { return Pump(), peer_ != 0; }));
+    }
+
+    void SendRaw(const Bytes& message) { link_->Send(peer_, message); }
+    void Send(ByteCode code, Payload payload) { SendRaw(Orvel::Serialize::ToFrame({code, std::move(payload)})); }
+    template <class T>
+    void Ask(EClientLobbyCode code, const T& value) {
+        Send(EOperationCode::Lobby, {{code, ToJson(value)}});
+    }
+    void QuickJoin(RoomKind kind) { Ask(EClientLobbyCode::QuickJoin, QuickJoinInput{kind.price, kind.type, token, "Liar", "S040"}); }
+    void Command(std::uint8_t command, Value argument) { Send(EOperationCode::Gaming, {{0, command}, {1, argument}}); }
+    void Hangup() { link_.reset(); }
+
+    // Returns once the server has handled all that was sent, and all that it had sent before has arrived.
+    void Sync() {
+        Ask(EClientLobbyCode::QuickJoin, QuickJoinInput{.RoomType = VyperPacket::ERoomType::Party});
+        EXPECT_TRUE(Eventually([&] {
+            Pump();
+            return std::erase_if(inbox_, [](const IPacket& packet) { return ErrorOf(packet) == ECode::InputError_RoomType; }) != 0;
+        }));
+    }
+
+    // These take what has arrived of one kind since they were last called.
+    template <class T>
+    std::vector<T> Take(EOperationCode code, ByteCode key) {
+        Sync();
+        std::vector<T> values;
+        for (IPacket& packet : inbox_) {
+            if (const T* value = packet.Parameters.TryGet<T>(key); value && packet.OperationCode == ByteCode(code)) {
+                values.push_back(*value);
+                packet.Parameters.Set(key, nullptr);
+            }
+        }
+        return values;
+    }
+    template <class T>
+    std::vector<T> Feed(ByteCode key) {
+        return Take<T>(EOperationCode::GameLogic, key);
+    }
+    template <class T>
+    std::vector<T> Lobby(ByteCode key = 1) {
+        return Take<T>(EOperationCode::Lobby, key);
+    }
+    std::vector<ECode> Errors() {
+        std::vector<ECode> codes;
+        for (const std::string& json : Take<std::string>(EOperationCode::Error, 0))
+            codes.push_back(FromJson<Response>(json).Code);
+        return codes;
+    }
+    GamerPacket Sees(int slot) { return *Last(Feed<GamersPacket>(EServerGameCode::GamerInfo)).Gamers.at(slot); }
+
+    bool IsKicked() {
+        return Eventually([&] { return Pump(), peer_ == 0; }) && inbox_.back().Parameters.At(0).ToInt() == 101;
+    }
+
+    template <class T>
+    static T Last(const std::vector<T>& values) {
+        return values.at(values.size() - 1);
+    }
+
+    const AccountId account;
+    const std::string token;
+
+private:
+    static ECode ErrorOf(const IPacket& packet) {
+        const auto* json = packet.OperationCode == 255 ? packet.Parameters.TryGet<std::string>(0) : nullptr;
+        return json ? FromJson<Response>(*json).Code : ECode::Ok;
+    }
+
+    void Pump() {
+        server_.Advance(0);
+        while (const auto event = link_->Poll()) {
+            peer_ = event->kind == Orvel::RUdpHost::Event::Kind::Disconnected ? 0 : event->peer;
+            if (event->message.size() > 1)
+                inbox_.push_back(*Orvel::Serialize::FromFrame(event->message));
+        }
+    }
+
+    LocalGameServer& server_;
+    std::unique_ptr<Orvel::RUdpHost> link_;
+    Orvel::RUdpHost::PeerId peer_ = 0;
+    std::vector<IPacket> inbox_;
+};
+
+struct LocalGame : testing::Test {
+    void Open(GameOptions options) {
+        tables.LoadShipped();
+        options.connectionKey = "key";
+        server.emplace(options, tables, accounts);
+    }
+
+    Client NewClient() {
+        const auto [id, token] = accounts.Transact([&](Transaction& transaction) {
+            StoredAccount& account = CreatePlayer(transaction, tables);
+            account.Info.Diamond_BigInt = kStartDiamonds;
+            account.Items.IDNums["E0032"] = 100;
+            return std::pair(account.id, transaction.IssueToken(account.id));
+        });
+        return Client(*server, id, token);
+    }
+
+    StoredAccount Stored(const Client& client) {
+        return accounts.Transact([&](Transaction& transaction) { return transaction.Get(client.account); });
+    }
+    int Diamonds(const Client& client) { return Stored(client).Info.Diamond_BigInt.ToInt(); }
+
+    void EnterArena(std::initializer_list<Client*> clients, RoomKind kind = kStandard) {
+        for (Client* client : clients) {
+            client->QuickJoin(kind);
+            client->Sync();
+        }
+        server->Advance(9.2);
+    }
+
+    void Load(std::initializer_list<Client*> clients, double waitSeconds = 0.1) {
+        for (const Payload& answer : {Payload{{EClientToArenaCode::LoadingPercent, std::uint8_t{100}}},
+                                      Payload{{EClientToArenaCode::Ready, 0}}}) {
+            for (Client* client : clients) {
+                client->Send(EOperationCode::ToArena, answer);
+                client->Sync();
+            }
+            server->Advance(std::exchange(waitSeconds, 0.1));
+        }
+    }
+
+    void StartMatch(std::initializer_list<Client*> clients, RoomKind kind = kStandard) {
+        EnterArena(clients, kind);
+        Load(clients);
+    }
+
+    Arena& World() { return server->Matches().back().World(); }
+
+    // Kills the snake of slot 0 and asks for its revival.
+    bool Revives(Client& client, Rebirth how, double waitSeconds) {
+        World().Kill(*World().Find(0), nullptr);
+        for (int i = 0; i < 2; ++i)
+            client.Command(ClientGameCode::Rebirth, static_cast<int>(how));
+        client.Sync();
+        server->Advance(waitSeconds);
+        return !HasFlag(client.Sees(0).State, EGamerState::Die);
+    }
+
+    TemporaryDirectory directory;
+    AccountStore accounts{directory.Path() / "accounts.sqlite"};
+    TableSet tables;
+    std::optional<LocalGameServer> server;
+};
+
+TEST_F(LocalGame, ALonePlayerGetsAFullRoomAndNoRoomListWhileInIt) {
+    Open({});
+    Client client = NewClient();
+    client.Ask(EClientLobbyCode::Register, "Me");
+    const Rooms rooms = client.Lobby<Rooms>().at(0);
+    EXPECT_EQ(std::ranges::count(rooms, 0, &RoomPacket::Type), 5);
+    EXPECT_EQ(std::ranges::count(rooms, 2, &RoomPacket::Type), 5);
+
+    client.Ask(EClientLobbyCode::JoinRoom, JoinRoomInput{rooms[0].ID, client.token, "Liar", "S040"});
+    client.Ask(EClientLobbyCode::Register, "Me");
+    client.Ask(EClientLobbyCode::Emoticon, "U09001");
+    EXPECT_EQ(client.Lobby<std::vector<Value>>().at(0).at(1).ToString(), "U09001");
+    server->Advance(9.2);
+    EXPECT_THAT(client.Lobby<int>(2), ElementsAre(0, 8, 7, 6, 5, 4, 3, 2, 1, 0)) << "after the room list's waiting count";
+    const Players players = Client::Last(client.Lobby<Players>());
+    ASSERT_EQ(players.size(), 8u);
+    EXPECT_EQ(players[0].Name, Stored(client).Info.Name);
+    EXPECT_EQ(players[0].SkinID, "S001");
+    EXPECT_EQ(std::ranges::count(players, true, &PlayerPacket::IsReady), 0);
+    EXPECT_EQ(Client::Last(client.Lobby<std::uint8_t>(0)), ByteCode(EServerLobbyCode::PrepareToArena));
+    EXPECT_EQ(client.Take<EnterArenaPacket>(EOperationCode::ToArena, 1).at(0).Gamers.size(), 8u);
+    EXPECT_TRUE(client.Lobby<Rooms>().empty());
+
+    client.Ask(EClientLobbyCode::LeaveRoom, 0);
+    EXPECT_EQ(client.Lobby<Rooms>().size(), 1u);
+    EXPECT_EQ(Diamonds(client), kStartDiamonds) << "the match had not started";
+}
+
+TEST_F(LocalGame, RefusesBadJoinsAndSurvivesGarbage) {
+    Open({.roomCapacity = 1});
+    Client seated = NewClient(), client = NewClient();
+    seated.QuickJoin(kStandard);
+    const int fullRoom = seated.Lobby<int>(3).at(0);
+
+    client.SendRaw({9, 9, 9, 9, 9, 9});
+    client.Send(EOperationCode::Lobby, {{EClientLobbyCode::QuickJoin, 5}});
+    client.Ask(EClientLobbyCode::JoinRoom, "no record");
+    client.Ask(EClientLobbyCode::JoinRoom, JoinRoomInput{fullRoom, client.token});
+    client.Ask(EClientLobbyCode::JoinRoom, JoinRoomInput{9999, client.token});
+    client.Ask(EClientLobbyCode::QuickJoin, QuickJoinInput{.Price = 100, .Token = "forged"});
+    client.QuickJoin({kStandard.type, -100});
+    client.QuickJoin({kStandard.type, 2000});
+    client.Command(ClientGameCode::DIRECTION, std::uint8_t{3});
+    EXPECT_THAT(client.Errors(),
+                ElementsAre(ECode::InputError, ECode::NoAvailableSlot, ECode::RoomDoNotExist, ECode::AuthenticationFail,
+                            ECode::InputError_Price, ECode::InputError_LackDiamond, ECode::NoJoinRoom));
+    client.QuickJoin(kStandard);
+    EXPECT_NE(client.Lobby<int>(3).at(0), fullRoom);
+}
+
+TEST_F(LocalGame, ASecondClientOfAnAccountKicksTheFirst) {
+    Open({});
+    Client first = NewClient();
+    first.QuickJoin(kStandard);
+    first.Sync();
+    Client second(*server, first.account, first.token);
+    second.QuickJoin(kStandard);
+    EXPECT_EQ(second.Lobby<Players>().at(0).size(), 1u);
+    EXPECT_TRUE(first.IsKicked());
+}
+
+TEST_F(LocalGame, TwoClientsSeeEachOtherMoveAndLeave) {
+    Open({.fillTo = 2});
+    Client a = NewClient(), b = NewClient();
+    EnterArena({&a, &b});
+    EXPECT_EQ(b.Take<EnterArenaPacket>(EOperationCode::ToArena, 1).at(0).Slot, 1);
+    server->Advance(5);
+    EXPECT_TRUE(a.Feed<DropItemPacket>(EServerGameCode::DropItem).empty()) << "nothing before Ready";
+    Load({&a, &b});
+    EXPECT_THAT(a.Take<Bytes>(EOperationCode::ToArena, 2), ElementsAre(Bytes()));
+    EXPECT_EQ(a.Feed<bool>(EServerGameCode::GameStart).size(), 1u);
+
+    a.Command(ClientGameCode::DIRECTION, std::uint8_t{0});
+    b.Command(ClientGameCode::DIRECTION, std::uint8_t{16});
+    b.Command(ClientGameCode::SKILL, static_cast<std::uint8_t>(Skill::Category::SpeedUp));
+    a.Sync(), b.Sync();
+    server->Advance(4);
+    EXPECT_NEAR(b.Sees(0).HeadPos.x(), 3.2, 0.5);
+    const GamerPacket fast = a.Sees(1);
+    EXPECT_NEAR(fast.HeadPos.x(), -6.4, 1);
+    EXPECT_EQ(fast.State, EGamerState::SpeedUp);
+    EXPECT_GT(a.Feed<DropItemPacket>(EServerGameCode::DropItem).at(0).added.size(), 500u);
+
+    b.QuickJoin(kStandard);
+    EXPECT_EQ(Client::Last(b.Lobby<Players>()).size(), 1u);
+    server->Advance(0.1);
+    EXPECT_THAT(a.Feed<Bytes>(EServerGameCode::RMGamer), ElementsAre(Bytes{1}));
+    EXPECT_EQ(Diamonds(b), kStartDiamonds - 100);
+    EXPECT_FALSE(Stored(b).Fee) << "a leaver cannot claim the fee back";
+}
+
+TEST_F(LocalGame, SettlesExactlyAndInTheLeaderboardsOrder) {
+    Open({.matchSeconds = 6, .fillTo = 3});
+    Client a = NewClient(), b = NewClient();
+    StartMatch({&a, &b});
+    EXPECT_EQ(Diamonds(a), kStartDiamonds - 100);
+    // B leads and then ties with A, and so stays ahead of it.
+    World().Find(1)->diamonds = 500;
+    World().Find(2)->diamonds = 0;
+    server->Advance(0.1);
+    World().Find(0)->diamonds = 500;
+    World().Find(0)->tally.kills = 2;
+    server->Advance(6);
+
+    const auto result = a.Feed<GameResultPacket>(EServerGameCode::GameResult).at(0);
+    EXPECT_EQ(result.ToString(), "TopRankItemID:E0032, TopRankItemNum:10\nBonus:60\nGamer Result:\n"
+                                 "0. Slot:1, Stake:500, Score:0, ItemID:, ItemNum:0\n"
+                                 "1. Slot:0, Stake:500, Score:2, ItemID:, ItemNum:0\n"
+                                 "2. Slot:2, Stake:0, Score:0, ItemID:, ItemNum:0\n");
+    EXPECT_EQ(Client::Last(a.Feed<int>(EServerGameCode::CountDown)), 0);
+    EXPECT_EQ(Diamonds(a), kStartDiamonds - 100 + 500);
+    EXPECT_EQ(Diamonds(b), kStartDiamonds - 100 + 500 + 60);
+    EXPECT_EQ(Stored(b).Items.IDNums.ValueOr("E0032"), 110);
+    const StoredAccount second = Stored(a);
+    EXPECT_FALSE(second.Fee);
+    EXPECT_EQ(second.Battle.WinsRecord.at(0).Rank, 2);
+    EXPECT_EQ(second.Statistics.Lifetime->SumKillNum, 2);
+    EXPECT_EQ(second.DailyMission.DailyMissionList.at(0).nowvalue, 1);
+
+    a.Command(ClientGameCode::DIRECTION, std::uint8_t{3});
+    EXPECT_TRUE(a.Errors().empty()) << "a late command is no fault";
+}
+
+TEST_F(LocalGame, RevivesCostThePriceOnceOrTwentySeconds) {
+    Open({.fillTo = 1});
+    Client client = NewClient();
+    StartMatch({&client});
+    EXPECT_TRUE(Revives(client, Rebirth::Resource, 2));
+    EXPECT_TRUE(Revives(client, Rebirth::Ticket, 2));
+    EXPECT_EQ(Client::Last(client.Feed<int>(EServerGameCode::Bonuspot)), 60);
+    EXPECT_FALSE(Revives(client, Rebirth::Ticket, 2));
+    EXPECT_THAT(client.Errors(), ElementsAre(ECode::InputError_LackReviveTicket));
+    EXPECT_FALSE(Revives(client, Rebirth::Free, 17));
+    server->Advance(1.5);
+    const GamerPacket reborn = client.Sees(0);
+    EXPECT_EQ(reborn.State, EGamerState::Invisible);
+    EXPECT_EQ(reborn.DiamondValue, 0);
+    EXPECT_EQ(Diamonds(client), kStartDiamonds - 200);
+    EXPECT_EQ(Stored(client).Items.IDNums.ValueOr("E0032"), 0);
+}
+
+TEST_F(LocalGame, PartnerRoomsRunOnRubiesAndAFeeTakenBackIsNotPaidOut) {
+    Open({.matchSeconds = 30, .fillTo = 1});
+    Client client = NewClient();
+    const int rubies = Stored(client).Info.Ruby;
+    StartMatch({&client}, kPartner);
+    EXPECT_FALSE(Revives(client, Rebirth::Free, 21));
+    EXPECT_TRUE(Revives(client, Rebirth::Resource, 0.1));
+    accounts.Transact([&](Transaction& transaction) {
+        StoredAccount& account = transaction.Get(client.account);
+        RefundFee(account, account.Fee.value().ID);
+    });
+    server->Advance(10);
+    EXPECT_EQ(client.Feed<GameResultPacket>(EServerGameCode::GameResult).size(), 1u);
+    EXPECT_EQ(Stored(client).Info.Ruby, rubies - 10);
+    EXPECT_EQ(Diamonds(client), kStartDiamonds);
+}
+
+TEST_F(LocalGame, ASlowLoaderIsRefundedAndALostLinkKeepsItsClaim) {
+    Open({});
+    Client quick = NewClient(), slow = NewClient();
+    EnterArena({&quick, &slow});
+    Load({&quick}, 13);
+    EXPECT_THAT(quick.Take<Bytes>(EOperationCode::ToArena, 2), ElementsAre(Bytes{1}));
+    EXPECT_EQ(quick.Feed<int>(EServerGameCode::Bonuspot).at(0), 7 * 20);
+    EXPECT_THAT(slow.Errors(), ElementsAre(ECode::NoJoinRoom));
+    EXPECT_EQ(Diamonds(slow), kStartDiamonds);
+
+    quick.Hangup();
+    EXPECT_TRUE(Eventually([&] { return server->Advance(0), server->Matches().back().IsOver(); }));
+    EXPECT_EQ(Stored(quick).Fee.value().Price, 100);
+}
+
+TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryone) {
+    Open({});
+    Client a = NewClient(), b = NewClient();
+    StartMatch({&a, &b}, kRaid);
+    const GamerList entrants = a.Take<EnterArenaPacket>(EOperationCode::ToArena, 1).at(0).Gamers;
+    ASSERT_EQ(entrants.size(), 12u);
+    EXPECT_EQ(entrants[2]->PlayerSlot, 101);
+    EXPECT_EQ(entrants[11]->State, EGamerState::Die);
+    for (Client* client : {&b, &a}) {
+        client->Command(ClientGameCode::PureData, "CN_NewMonster:S012,5,0,5");
+        client->Sync();
+    }
+    server->Advance(0.1);
+    EXPECT_THAT(b.Feed<std::string>(EServerGameCode::PureData), ElementsAre("DP_NewMonster:101"));
+    EXPECT_EQ(b.Sees(2).SkinID, 12);
+}
+
+} // namespace
+} // namespace Vyperon::LocalServers
