@@ -19,6 +19,13 @@ int main(int argumentCount, char** arguments) {
     commandLine.add_flag("--free-ports", options.useFreePorts, "Take any free ports, and write them to the settings");
     commandLine.add_option("--agent-port", options.agentPort, "The port of the agent server")
         ->check(CLI::Range(1, 65535));
+    commandLine.add_option("--match-seconds", options.matchSeconds, "In place of the setting MatchSeconds")
+        ->check(CLI::Range(1, 3600));
+    commandLine.add_option("--count-down-seconds", options.countDownSeconds, "In place of the setting CountDownSeconds")
+        ->check(CLI::Range(1, 60));
+    commandLine.add_option("--room-capacity", options.roomCapacity, "The players that a room takes")
+        ->check(CLI::Range(1, 20))
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argumentCount, arguments);
     options.dataDirectory = dataDirectory;
 

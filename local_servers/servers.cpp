@@ -31,9 +31,17 @@ Servers::Servers(const Options& options)
     : settings_(LoadOrInvent(options.dataDirectory)), accounts_(options.dataDirectory / "accounts.sqlite") {
     tables_.LoadShipped();
     accounts_.Transact([this](Transaction& transaction) { SeedPlayers(transaction, tables_); });
+    const GameOptions game{.port = options.useFreePorts ? 0 : kStandardGamePort,
+                           .connectionKey = settings_.ConnectionKey,
+                           .matchSeconds = options.matchSeconds.value_or(settings_.MatchSeconds),
+                           .countDownSeconds = options.countDownSeconds.value_or(settings_.CountDownSeconds),
+                           .roomCapacity = options.roomCapacity};
+    game_ = std::make_unique<LocalGameServer>(game, tables_, accounts_);
+    if (!options.stepsGameServer)
+        game_->Start();
     WebPorts ports = options.useFreePorts ? WebPorts() : kStandardPorts;
     ports.agent = options.agentPort.value_or(ports.agent);
-    web_ = std::make_unique<WebServers>(ports, kStandardGamePort, settings_.UserKey, accounts_, tables_);
+    web_ = std::make_unique<WebServers>(ports, game_->Port(), settings_.UserKey, accounts_, tables_);
 
     // Settings that lead to other servers are the user's own, and stay.
     const std::string& agent = settings_.AgentServerUrl;

@@ -1,6 +1,7 @@
 // All the stand-in servers together, over one data directory.
 #pragma once
 
+#include "local_servers/game/local_game_server.h"
 #include "local_servers/http/web_servers.h"
 
 namespace Vyperon::LocalServers {
@@ -11,6 +12,11 @@ struct Options {
     bool useFreePorts = true;
     // Fixes the one port that a running client knows, whatever the others are.
     std::optional<int> agentPort;
+    // In place of the settings of these names.
+    std::optional<int> matchSeconds, countDownSeconds;
+    int roomCapacity = GameOptions().roomCapacity;
+    // Leaves the game server's clock to the caller, who calls Game().Advance.
+    bool stepsGameServer = false;
 };
 
 // They serve from construction to destruction. settings.json is made with random keys when it is absent.
@@ -22,12 +28,14 @@ public:
     // What a client needs to reach these servers.
     const Settings& ClientSettings() const { return settings_; }
     AccountStore& Accounts() { return accounts_; }
+    LocalGameServer& Game() { return *game_; }
     WebServers& Web() { return *web_; }
 
 private:
     Settings settings_;
     TableSet tables_;
     AccountStore accounts_;
+    std::unique_ptr<LocalGameServer> game_;
     std::unique_ptr<WebServers> web_;
 };
 

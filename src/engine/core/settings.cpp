@@ -28,6 +28,9 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory) {
             for (const char* required : {"UserKey", "GMKey", "ConnectionKey", "AgentServerUrl"})
                 if (const JsonReader value = file.Require(required); value.Text().empty())
                     value.Fail("must not be empty");
+            for (const auto& [key, most] : {std::pair("MatchSeconds", 3600), std::pair("CountDownSeconds", 60)})
+                if (const auto seconds = file.Find(key))
+                    seconds->Integer(1, most);
         });
     } catch (const JsonError& error) {
         throw SettingsError(error.what());

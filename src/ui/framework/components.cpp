@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "ui/framework/common_theme.h"
+#include "ui/framework/game_server_error_view.h"
 #include "ui/framework/helpers/components.h"
 #include "ui/framework/load_scene_theme.h"
 #include "ui/framework/lobby_scene.h"
@@ -35,6 +36,7 @@ void RegisterUiFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<UITheme_WaittingRoomScene>("UITheme_WaittingRoomScene");
 
     registry.Add<CommonTheme>("CommonTheme");
+    registry.Add<GameServerErrorView>("GameServerErrorView");
     registry.Add<LoadAdditive_GamePlay>("LoadAdditive_GamePlay");
     registry.Add<LoadSceneTheme>("LoadSceneTheme");
     registry.Add<LoadSceneThemeEvent>("LoadSceneThemeEvent");
