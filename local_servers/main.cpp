@@ -21,7 +21,8 @@ int main(int argumentCount, char** arguments) {
         ->check(CLI::Range(1, 65535));
     commandLine.add_option("--match-seconds", options.matchSeconds, "In place of the setting MatchSeconds")
         ->check(CLI::Range(1, 3600));
-    commandLine.add_option("--count-down-seconds", options.countDownSeconds, "In place of the setting CountDownSeconds")
+    commandLine
+        .add_option("--count-down-seconds", options.countDownSeconds, "In place of the setting CountDownSeconds")
         ->check(CLI::Range(1, 60));
     commandLine.add_option("--room-capacity", options.roomCapacity, "The players that a room takes")
         ->check(CLI::Range(1, 20))

@@ -216,8 +216,8 @@ void Arena::Step(float seconds) {
 }
 
 void Arena::Move(Snake& snake, float seconds) {
-    snake.heading = Math::LerpAngle(snake.heading, snake.wantedHeading,
-                                    1 - std::pow(kTurnLeftAfterTenthSecond, seconds * 10));
+    snake.heading =
+        Math::LerpAngle(snake.heading, snake.wantedHeading, 1 - std::pow(kTurnLeftAfterTenthSecond, seconds * 10));
     snake.head += Along(snake.heading) * snake.Speed() * seconds;
     if (snake.jumpSeconds && (*snake.jumpSeconds += seconds) >= kJumpSeconds)
         snake.jumpSeconds.reset();

@@ -160,7 +160,8 @@ void Match::StepHandshake(float seconds) {
         }
     }
     if (phase_ == Phase::Loading) {
-        Broadcast(EOperationCode::ToArena, {{EServerToArenaCode::DeleteArenaPlayers, std::exchange(removedSlots_, {})}});
+        Broadcast(EOperationCode::ToArena,
+                  {{EServerToArenaCode::DeleteArenaPlayers, std::exchange(removedSlots_, {})}});
         Broadcast(EOperationCode::ToArena, {{EServerToArenaCode::StartReady, true}});
         EnterPhase(Phase::Readying);
     } else {

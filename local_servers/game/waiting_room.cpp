@@ -9,9 +9,9 @@ constexpr int kRaidCapacity = 10;
 constexpr float kAllReadySeconds = 3;
 constexpr float kLockedSeconds = 1;
 constexpr int kComputersASecond = 2;
-constexpr const char* kComputerNames[] = {"Noodle", "Zigzag", "Pretzel", "Slinky", "Mochi",  "Biscuit",
-                                          "Wiggles", "Comet", "Pickle",  "Ribbon", "Tango",  "Doodle",
-                                          "Pepper",  "Twirl", "Maple",   "Fizz",   "Boogie", "Pebble"};
+constexpr const char* kComputerNames[] = {"Noodle",  "Zigzag", "Pretzel", "Slinky", "Mochi",  "Biscuit",
+                                          "Wiggles", "Comet",  "Pickle",  "Ribbon", "Tango",  "Doodle",
+                                          "Pepper",  "Twirl",  "Maple",   "Fizz",   "Boogie", "Pebble"};
 
 } // namespace
 

@@ -115,7 +115,8 @@ struct Fight {
     explicit Fight(bool isRaid) : arena(isRaid) {
         tables.Damage.Init(R"([{"ID": "Bite", "Value": 4}, {"ID": "Doom", "Value": 999}])");
         tables.Skill.Init(R"([{"ID": 3, "CD": 5}])");
-        tables.SkillEffect.Init(R"([{"ID": 1, "DurationTime": 2, "Damage": 3}, {"ID": 2, "DurationTime": 9, "Defense": 50}])");
+        tables.SkillEffect.Init(
+            R"([{"ID": 1, "DurationTime": 2, "Damage": 3}, {"ID": 2, "DurationTime": 9, "Defense": 50}])");
         tables.Snake.Init(R"([{"ID": "S001", "Skill1": 3, "Skill2": 9999}, {"ID": "S012"}])");
         for (Slot slot = 0; slot < (isRaid ? 2 : 3); ++slot)
             Grown(arena, slot, {slot * 2, 0, -5}, 90);
@@ -171,9 +172,9 @@ TEST(CombatTest, ComputerPlayersCastNowAndThen) {
 TEST(CombatTest, MalformedAndMisplacedTextsChangeNothing) {
     Fight raid(true);
     for (const char* text : {"CN_UseSkill", "CN_UseSkill:0", "CN_UseSkill:0,4", "CN_ApplayDamage:0/x/Bite/0",
-                             "CN_ApplayDamage:0/0/Unknown/0", "CN_ApplayDamage:0/0/Bite/0,", "CN_CS_StatusEffects:0/9/0",
-                             "CN_NewMonster:S999,0,0,0", "CN_NewMonster:S012,nan,0,0", "CN_Player_SetPos:0,1,2",
-                             "CN_Player_SetDirection:0,32"})
+                             "CN_ApplayDamage:0/0/Unknown/0", "CN_ApplayDamage:0/0/Bite/0,",
+                             "CN_CS_StatusEffects:0/9/0", "CN_NewMonster:S999,0,0,0", "CN_NewMonster:S012,nan,0,0",
+                             "CN_Player_SetPos:0,1,2", "CN_Player_SetDirection:0,32"})
         EXPECT_THROW(raid.Say(0, text), std::invalid_argument) << text;
     Fight standard(false);
     for (const char* text : {"test:aaa,bbb", "CN_NewMonster:S012,0,0,0", "CN_Player_SetPos:0,1,2,3"})

@@ -36,7 +36,9 @@ public:
     void Ask(EClientLobbyCode code, const T& value) {
         Send(EOperationCode::Lobby, {{code, ToJson(value)}});
     }
-    void QuickJoin(RoomKind kind) { Ask(EClientLobbyCode::QuickJoin, QuickJoinInput{kind.price, kind.type, token, "Liar", "S040"}); }
+    void QuickJoin(RoomKind kind) {
+        Ask(EClientLobbyCode::QuickJoin, QuickJoinInput{kind.price, kind.type, token, "Liar", "S040"});
+    }
     void Command(std::uint8_t command, Value argument) { Send(EOperationCode::Gaming, {{0, command}, {1, argument}}); }
     void Hangup() { link_.reset(); }
 
@@ -45,7 +47,9 @@ public:
         Ask(EClientLobbyCode::QuickJoin, QuickJoinInput{.RoomType = VyperPacket::ERoomType::Party});
         EXPECT_TRUE(Eventually([&] {
             Pump();
-            return std::erase_if(inbox_, [](const IPacket& packet) { return ErrorOf(packet) == ECode::InputError_RoomType; }) != 0;
+            return std::erase_if(inbox_, [](const IPacket& packet) {
+                       return ErrorOf(packet) == ECode::InputError_RoomType;
+                   }) != 0;
         }));
     }
 
@@ -188,7 +192,8 @@ TEST_F(LocalGame, ALonePlayerGetsAFullRoomAndNoRoomListWhileInIt) {
     client.Ask(EClientLobbyCode::Emoticon, "U09001");
     EXPECT_EQ(client.Lobby<std::vector<Value>>().at(0).at(1).ToString(), "U09001");
     server->Advance(9.2);
-    EXPECT_THAT(client.Lobby<int>(2), ElementsAre(0, 8, 7, 6, 5, 4, 3, 2, 1, 0)) << "after the room list's waiting count";
+    EXPECT_THAT(client.Lobby<int>(2), ElementsAre(0, 8, 7, 6, 5, 4, 3, 2, 1, 0))
+        << "after the room list's waiting count";
     const Players players = Client::Last(client.Lobby<Players>());
     ASSERT_EQ(players.size(), 8u);
     EXPECT_EQ(players[0].Name, Stored(client).Info.Name);

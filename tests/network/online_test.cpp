@@ -30,11 +30,13 @@ TEST_F(Online, LogsInRegistersJoinsPlaysAndReconnects) {
     GameServer& root = *Instantiate(Template("GameServer")).Get<GameServer>();
     GameServerEvents& hub = *World::GameServerEvents();
     engine.Run(0.1);
+    World::GameLogin()->UseConfigServer = true;
     World::GameLogin()->Execute();
     ASSERT_TRUE(StepUntil([] { return World::GameLogin()->IsLogin; }));
     ASSERT_TRUE(Until([&] { return root._Lobby->IsCanStartGame(); }));
 
-    hub.onDeleteArenaPlayers.Add(&listener, [&](const Bytes&) { root.StartRoutine(root._Network->ToArenaHandler->SendReady()); });
+    hub.onDeleteArenaPlayers.Add(&listener,
+                                 [&](const Bytes&) { root.StartRoutine(root._Network->ToArenaHandler->SendReady()); });
     hub.OnEnterArena.Add(&listener, [&](const auto&) { root._Network->ToArenaHandler->SendLoading(100); });
     float ownX = 0;
     hub.onReceiveGamerInfo.Add(&listener, [&](const auto& packet) { ownX = packet.Gamers.at(0)->HeadPos.x(); });
