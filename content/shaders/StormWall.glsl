@@ -10,7 +10,7 @@ varying vec2 vPlace; // along the wall, and up it from 0 to 1
 void main() {
     vec2 outward = normalize(aPosition.xz);
     float height = aPosition.y + 0.5;
-    vPlace = vec2((abs(outward.x) - abs(outward.y)) * 60.0, height);
+    vPlace = vec2((abs(outward.x) - abs(outward.y)) * _Dist * 0.8, height);
     vec2 ground = outward * (_Dist + height * 0.35);
     gl_Position = uViewProjection * vec4(ground.x, height * 1.3 - 0.16, ground.y, 1.0);
 }
@@ -18,7 +18,7 @@ void main() {
 
 #ifdef FRAGMENT
 float wave(float x) {
-    return abs(fract(x) - 0.5) * 2.0;
+    return smoothstep(0.0, 1.0, abs(fract(x) - 0.5) * 2.0);
 }
 
 void main() {

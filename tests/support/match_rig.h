@@ -8,6 +8,7 @@
 #include "network/gameserver/game_server.h"
 #include "ui/framework/ui_world.h"
 #include "userserver/account/account.h"
+#include "userserver/session/game_login.h"
 
 #include "engine/scene/engine.h"
 
@@ -25,6 +26,7 @@ public:
         Account::mAccount->Info.Name = "Tester";
         for (const char* service : {"System", "GameServer", "UIWorld"})
             Instantiate(Template(service));
+        World::GameLogin()->IsLogin = true;
     }
 
     static GamerPacket Gamer(int slot, const Vec3& place, int length = 8) {

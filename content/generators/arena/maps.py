@@ -78,7 +78,7 @@ class Map(NamedTuple):
 
 MAPS = {
     "GamePlay_H_M201": Map("floor_meadow",
-                           [flower(WHITE, GOLD), flower("#FFB3D1", CREAM), tuft("#2F9454"), tuft("#7BD873"), pebbles("#B9C6C9")],
+                           [flower(WHITE, GOLD), flower("#FFB3D1", CREAM), tuft("#4FCB9B"), tuft("#9BE37A"), pebbles("#B9C6C9")],
                            [tree("#3FBF5F"), tree("#8CD94F")], bumper(CORAL, CREAM), "H0001"),
     "GamePlay_H_M203": Map("floor_frost",
                            [crystals("#BDF0FF"), pebbles("#EAF6FF"), pebbles("#9CC4EE")],

@@ -54,8 +54,8 @@ public:
     virtual bool IsAppInstalled(const std::string& /*package*/) { return false; }
     virtual bool LaunchApp(const std::string& /*package*/) { return false; }
 
-    // From 0 (low) to 2; the picture may save work on the lower ones.
-    static inline int QualityLevel = 2;
+    // From 0 (low) to 2. The highest smooths edges even where that is slow.
+    static inline int QualityLevel = 0;
 
 protected:
     virtual void Browse(const std::string& url);

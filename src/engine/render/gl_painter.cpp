@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/device/device.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -16,6 +17,7 @@ namespace Vyperon {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr int kAlwaysSmoothedQuality = 2;
 // Without a GPU, smoothing the edges of a larger picture would cost the frame rate.
 constexpr int kMostSmoothedSoftwarePixels = 450'000;
 
@@ -274,7 +276,7 @@ void GlPainter::Paint(const DrawList& list, const PaintTarget& target, PaintBuff
         glScissor(clip.x(), clip.y(), clip.width(), clip.height());
     };
 
-    const bool isSmoothed = !isSoftware_ || size.width() * size.height() <= kMostSmoothedSoftwarePixels;
+    const bool isSmoothed = !isSoftware_ || Device::QualityLevel >= kAlwaysSmoothedQuality || size.width() * size.height() <= kMostSmoothedSoftwarePixels;
     if (!isSmoothed && !list.screenPass && list.background.a >= 1 && target.opacity >= 1) {
         aimAtTarget();
         DrawScene(list);
