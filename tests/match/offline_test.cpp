@@ -110,7 +110,7 @@ struct TrainingTest : MatchTest {
     TrainingTest() { rig.Enter(Room::Train); }
     static train& Course() { return *Scenes::FindOfType<train>(); }
     static bool RunsIntoPause() {
-        return StepUntil([] { return Course().Awaited() != Response::None; });
+        return StepUntil([] { return Course().missionRequest() != Response::None; });
     }
     static void ReadAll() {
         ASSERT_TRUE(StepUntil([] { return Course().isTextAllReveal(); }));

@@ -1,9 +1,7 @@
 // The Qt Quick item that shows a camera's picture, drawn in its place among the other items.
 #pragma once
 
-#ifndef Q_MOC_RUN // moc cannot read the standard library's concepts
 #include "engine/core/handle.h"
-#endif
 
 #include <QQuickItem>
 

@@ -276,7 +276,8 @@ void GlPainter::Paint(const DrawList& list, const PaintTarget& target, PaintBuff
         glScissor(clip.x(), clip.y(), clip.width(), clip.height());
     };
 
-    const bool isSmoothed = !isSoftware_ || Device::QualityLevel >= kAlwaysSmoothedQuality || size.width() * size.height() <= kMostSmoothedSoftwarePixels;
+    const bool isSmoothed = !isSoftware_ || Device::QualityLevel >= kAlwaysSmoothedQuality ||
+                            size.width() * size.height() <= kMostSmoothedSoftwarePixels;
     if (!isSmoothed && !list.screenPass && list.background.a >= 1 && target.opacity >= 1) {
         aimAtTarget();
         DrawScene(list);

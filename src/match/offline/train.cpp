@@ -77,11 +77,11 @@ void train::OnFrame() {
         isMoveCorrectDirection = true;
     }
     // One thing is explained at a time.
-    if (Awaited() != Response::None)
+    if (missionRequest() != Response::None)
         return TypeText();
     if (IsPlayerOnCourse())
         FollowCourse();
-    if (IsPlayerOnCourse() && Awaited() == Response::None)
+    if (IsPlayerOnCourse() && missionRequest() == Response::None)
         WatchDirection();
 }
 
@@ -115,7 +115,7 @@ void train::FollowCourse() {
     if (step->dialog == kStorm) {
         mc().MoveTo(kPlayer, kBirthPoint);
         mc().SetBoundaryTo(15);
-        isChasing_ = true;
+        aiMode = AiMode::Chasing;
     } else if (step->dialog == kEscape) {
         mc().SetEnergyVolImmdeiate(kPlayer, 12);
         mc().HeadTo(kPlayer, Vec3(0));
@@ -125,7 +125,7 @@ void train::FollowCourse() {
 void train::WatchDirection() {
     if (!isMoveCorrectDirection)
         return;
-    if (selfDis - minDis > 2 && !isChasing_) {
+    if (selfDis - minDis > 2 && aiMode == AiMode::Circling) {
         stop(kWrongWay, Response::Tap);
         mc().HeadTo(kPlayer, Vec3(0));
         isMoveCorrectDirection = false;
@@ -139,7 +139,7 @@ void train::WatchDirection() {
 void train::OnPhysicsStep() {
     for (int slot = 1; slot <= std::ssize(deg); ++slot) {
         const MainCaculate::character& snake = mc().Character(slot);
-        if (isChasing_) {
+        if (aiMode == AiMode::Chasing) {
             mc().HeadTo(slot, kPlayer);
         } else if (snake.selfLifeTicker >= MainCaculate::kMovesFromTick && !snake.IsDead()) {
             snake.Head().Rotate({0, deg[slot - 1], 0});
@@ -187,7 +187,7 @@ void train::TypeText() {
 }
 
 void train::Respond(Response userRespon) {
-    if (userRespon == Awaited() && isTextAllReveal())
+    if (userRespon == missionRequest() && isTextAllReveal())
         resume();
 }
 

@@ -17,7 +17,7 @@ public:
     float bornRadius = 6;
 
     // The response that the paused game waits for; None while it runs.
-    Response Awaited() const { return overlay_->Awaited; }
+    Response missionRequest() const { return overlay_->Awaited; }
     bool isTextAllReveal() const { return overlay_->IsRevealed; }
 
     void CoverBtn() { Respond(Response::Tap); }
@@ -71,7 +71,7 @@ private:
     std::shared_ptr<Overlay> overlay_ = std::make_shared<Overlay>();
     std::bitset<kFinish + 1> checkPoints;
     std::vector<float> deg; // each computer snake's turn per step while it circles
-    bool isChasing_ = false;
+    enum class AiMode { Circling, Chasing } aiMode = AiMode::Circling;
     float selfDis = 0;
     float minDis = 25; // the nearest to the centre so far
     bool isMoveCorrectDirection = false;

@@ -4,10 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "foundation/assets/assets_manager.h"
 #include "foundation/tables/tables.h"
 #include "match/snake/effects.h"
 #include "match/snake/segment_components.h"
+#include "match/world/arena_map.h"
 #include "match/world/match_notices.h"
 #include "match/world/snake_manager.h"
 #include "match/world/world_manager.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr const char* kFallbackSkin = "S001";
 constexpr int kSkinQueue = 2011;
-constexpr int kDropKeyCount = 16;
+constexpr int maxStep = 16;
 constexpr float kBirthFaceSeconds = 5;
 
 // A swing about one half that dies down, with a turning point on every second key from `firstKey` on.
@@ -27,8 +29,8 @@ Curve DropSwing(float start, int firstKey) {
     Curve curve;
     if (firstKey > 0)
         curve.keys.push_back({0, start});
-    for (int i = firstKey; i <= kDropKeyCount + firstKey; i += 2) {
-        const float share = static_cast<float>(i) / kDropKeyCount;
+    for (int i = firstKey; i <= maxStep + firstKey; i += 2) {
+        const float share = static_cast<float>(i) / maxStep;
         const float side = i / 2 % 2 == 0 ? -1 : 1;
         curve.keys.push_back({share, (1 + side * (1 - share)) / 2});
     }
@@ -82,6 +84,7 @@ void DudavIzave::RaiseIfOwn(const Event<>& event) const {
 
 void DudavIzave::OnStart() {
     Atmosphere::Event_updateTheme.Add(this, &DudavIzave::assignTheme);
+    gMap = Scenes::FindOfType<ArenaMap>();
     initGS();
 }
 
@@ -159,7 +162,7 @@ void DudavIzave::MakeDropPoint() {
     dummy->SetLocalPosition(remotePos);
     twPosX = AddIdle<TweenPositionX>(*dummy);
     twPosX->animationCurve = DropSwing(1, 1);
-    twPosX->onFinished.Add(this, [this] { isClientShow = false; });
+    twPosX->onFinished.Add(this, &DudavIzave::setClientShowEnd);
     twPosY = AddIdle<TweenPositionY>(*dummy);
     twPosZ = AddIdle<TweenPositionZ>(*dummy);
     twPosZ->animationCurve = DropSwing(0, 0);
@@ -198,7 +201,7 @@ void DudavIzave::assignTheme() {
     pseudoLightMaterial_->SetFloat("_Strength", atmosphere->CurrentLightSetFloat);
 }
 
-void DudavIzave::OnDestroyed() {
+void DudavIzave::removeInstObj() {
     for (const SnakeObject& segment : std::exchange(bodyList, {}))
         Release(segment.snake);
     ReleasePools();

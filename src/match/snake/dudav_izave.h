@@ -10,6 +10,7 @@
 namespace Vyperon {
 
 class Animation;
+class ArenaMap;
 class Collider;
 class GSShadow;
 class MeshRenderer;
@@ -139,11 +140,12 @@ public:
 
     void OnStart() override;
     void OnPhysicsStep() override;
-    void OnDestroyed() override;
+    void OnDestroyed() override { removeInstObj(); }
 
 private:
     static constexpr int initLength = 5;  // bodies of a new snake
     static constexpr float radius = 2.5f; // the birth drop's swing
+    static constexpr float dur = 2;       // and its seconds
 
     void RaiseIfOwn(const Event<>& event) const;
     void initGS();
@@ -152,6 +154,8 @@ private:
     void MakeDropPoint();
     void createSnake();
     void assignTheme();
+    void setClientShowEnd() { isClientShow = false; }
+    void removeInstObj();
 
     SnakeObject MakeSegment(const Template& part);
     SnakeObject MakeHead();
@@ -168,11 +172,13 @@ private:
     void FollowBody(std::vector<Vec3>& points);
     void putEffectOnSnakeHead(SceneObject* effect, bool forward);
 
+    void sendDiamondToWinner(DudavIzave& killer);
     void characterDestroy();
     void ReturnBornEffect();
     void ShowState(const std::shared_ptr<Material>& material);
     void SetSeeThroughColor(const Color& color);
 
+    Handle<ArenaMap> gMap;
     ModelBundle skin_;
     std::string cacheSkin;
     std::shared_ptr<Material> opaqueMaterial, clipMaterial, InvincibleMaterial, GodMaterial, _NowMaterial;

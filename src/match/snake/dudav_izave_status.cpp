@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/animation.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/scenes.h"
 #include "match/snake/effects.h"
 #include "match/snake/segment_components.h"
 #include "match/world/arena_map.h"
@@ -17,7 +16,6 @@
 namespace Vyperon {
 namespace {
 
-constexpr float kDropSeconds = 2;
 constexpr float kDropHeight = 5;
 constexpr float kJumpSeconds = 1.5f;
 constexpr int kMostFlyingDiamonds = 50;
@@ -35,9 +33,13 @@ void ReplayBetween(Tween& tween, const Value& from, const Value& to, float secon
 void DudavIzave::SetEnemyAndSendDiamond(DudavIzave& killer) {
     playerEnemy = &killer;
     playerEnemyID = killer.playerID;
-    if (auto* map = Scenes::FindOfType<ArenaMap>(); map && Head()) {
+    sendDiamondToWinner(killer);
+}
+
+void DudavIzave::sendDiamondToWinner(DudavIzave& killer) {
+    if (gMap && Head()) {
         const std::vector positions(std::clamp(playerDiamond / 2, 0, kMostFlyingDiamonds), Head()->Position());
-        map->CreateDiamondWithPosition(positions, killer);
+        gMap->CreateDiamondWithPosition(positions, killer);
     }
     killer.RaiseIfOwn(Event_playerGetStake);
 }
@@ -99,9 +101,9 @@ void DudavIzave::Remote_RebootSnake(const Vec3& position, const std::string& mod
 void DudavIzave::ReSetBornEffect() {
     const Vec3 place = remotePos;
     isClientShow = true;
-    ReplayBetween(*twPosX, place.x - radius, place.x + radius, kDropSeconds);
-    ReplayBetween(*twPosY, place.y + kDropHeight, place.y, kDropSeconds);
-    ReplayBetween(*twPosZ, place.z - radius, place.z + radius, kDropSeconds);
+    ReplayBetween(*twPosX, place.x - radius, place.x + radius, dur);
+    ReplayBetween(*twPosY, place.y + kDropHeight, place.y, dur);
+    ReplayBetween(*twPosZ, place.z - radius, place.z + radius, dur);
     ReturnBornEffect();
     cacheBornEffect = ArenaMap::InstBornEffectFromPool(place, Math::Euler(remoteAng), bornStyle);
 }

@@ -12,6 +12,12 @@ class TweenRendererColor;
 // Where an effect waits until it is first shown.
 inline const Vec3 kOutOfSight(-1000);
 
+template <class T>
+std::vector<Handle<T>> HandlesBelow(const SceneObject& object) {
+    const std::vector<T*> found = object.GetAllInChildren<T>(Inactive::Include);
+    return {found.begin(), found.end()};
+}
+
 // Starts the effect's emitters again, at a new place.
 void runEffFromCache(SceneObject& effect, const Vec3& position, const Quat& rotation);
 // Plays a tween from its start, in game time.

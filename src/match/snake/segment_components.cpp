@@ -10,7 +10,7 @@
 namespace Vyperon {
 namespace {
 
-constexpr float kShadowWidth = 0.45f;
+constexpr float shadowWidth = 0.45f;
 constexpr float kWideShadowFactor = 1.2f;
 constexpr float kSegmentsPerShadowTile = 4;
 constexpr double kShadowTilesPerSecond = 3;
@@ -56,7 +56,7 @@ void GSShadow::SetToShadow(bool isSpeedUp) {
 
 void GSShadow::UpdateShadow(const std::vector<Vec3>& points, float ratio) {
     LineRenderer& line = *instLine;
-    line.startWidth = line.endWidth = kShadowWidth * mulSize * ratio;
+    line.startWidth = line.endWidth = shadowWidth * mulSize * ratio;
     line.points = points;
     for (Vec3& point : line.points)
         point = Vec3(point.x, 0, point.z) + kShadowOffset * mulSize;

@@ -14,14 +14,8 @@ constexpr float kMouthReach = 0.2f;
 constexpr float kSwallowPerStep = 0.3f;
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kRemainsReach = 2;
-constexpr float kFlightSeconds = 1.5f;
+constexpr float dur = 1.5f; // of a flight
 constexpr float kSecondsBetweenDiamonds = 0.02f;
-
-template <class T>
-std::vector<Handle<T>> HandlesBelow(const SceneObject& object) {
-    const std::vector<T*> found = object.GetAllInChildren<T>(Inactive::Include);
-    return {found.begin(), found.end()};
-}
 
 // A curve from 0 to 1 that bends to one side. The ranges are those of its first slope, of the time and the slope of a
 // key that holds it back, and of its last slope.
@@ -155,7 +149,7 @@ void GSDiamond::Fly(const Vec3& from, const Vec3& to, int index, const std::func
     for (int axis = 0; TweenCoordinate * tween : {twpX, twpY, twpZ}) {
         tween->from = from[axis];
         tween->to = ends[axis++];
-        Replay(*tween, kFlightSeconds, static_cast<float>(index) * kSecondsBetweenDiamonds);
+        Replay(*tween, dur, static_cast<float>(index) * kSecondsBetweenDiamonds);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/render/particle_system.h"
 #include "foundation/assets/assets_manager.h"
+#include "match/snake/effects.h"
 #include "match/world/score_and_environment.h"
 #include "match/world/world_manager.h"
 #include "render/atmosphere.h"
@@ -17,11 +18,6 @@ constexpr std::size_t kEventBowl = 6;
 constexpr float kPixelsPerUnit = 100;
 
 const PropertyId matDistance("_Dist");
-
-std::vector<Handle<ParticleSystem>> EmittersOf(const SceneObject& object) {
-    const std::vector<ParticleSystem*> found = object.GetAllInChildren<ParticleSystem>();
-    return {found.begin(), found.end()};
-}
 
 void Scale(const std::vector<Handle<ParticleSystem>>& emitters, float scale) {
     for (const Handle<ParticleSystem>& emitter : emitters)
@@ -50,12 +46,12 @@ void TerrainMgr::OnStartGame() {
         return;
     SetColor("_OutSideColor", outSideColor);
     SetColor("_EdgeColor", edgeColor);
-    stormList = EmittersOf(*stormObject);
+    stormList = HandlesBelow<ParticleSystem>(*stormObject);
     ShowBoundary(currentDis);
 
     const std::vector<Template>& bowls = AssetsManager::inst->prefab_centerBowl;
     if (BowlIndex() < bowls.size() && (potText = Instantiate(bowls[BowlIndex()]).GetInChildren<TextRenderer>()))
-        treasureList = EmittersOf(*potText->Object().Parent());
+        treasureList = HandlesBelow<ParticleSystem>(*potText->Object().Parent());
 }
 
 void TerrainMgr::OnPhysicsStep() {

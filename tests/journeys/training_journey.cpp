@@ -22,16 +22,16 @@ public:
         const train* course = Scenes::FindOfType<train>();
         if (!course)
             return;
-        if (course->Awaited() == train::Response::None)
+        if (course->missionRequest() == train::Response::None)
             return Steer(Goal() - Snake(0).Head().Position());
         Lift();
         Ui::SetKey("Space", false);
         if (!course->isTextAllReveal())
             return Ui::ClickAt(kThumb); // hurries the text
         textsRead.push_back(Ui::TextOf("words"));
-        if (course->Awaited() == train::Response::Tap) {
+        if (course->missionRequest() == train::Response::Tap) {
             Ui::Click("cover");
-        } else if (course->Awaited() == train::Response::Steer) {
+        } else if (course->missionRequest() == train::Response::Steer) {
             Steer(-Snake(0).Head().Position());
         } else {
             Ui::SetKey("Space", true);
