@@ -1,62 +1,91 @@
-// The real client, from the login into a match, against the local servers on real sockets.
-#include "app/component_types.h"
-#include "engine/scene/template.h"
+// The real client and its match scene against the local servers, on real sockets and with both clocks stepped.
 #include "local_servers/servers.h"
+#include "match/world/game_play_statistics.h"
+#include "match/world/snake_manager.h"
+#include "match/world/world_manager.h"
 #include "network/gameserver/game_server.h"
 #include "tests/network/network_support.h"
-#include "tests/support/engine_test.h"
-#include "userserver/session/game_login.h"
+#include "tests/support/window_test.h"
+#include "ui/framework/windows/server_message.h"
 
 namespace Vyperon {
 namespace {
 
-struct Online : EngineTest {
-    // Frames take no game time here, so no time-out of the client can fire while the test waits for the sockets.
-    bool Until(const std::function<bool()>& condition, double serverSecondsAFrame = 0) {
+struct Online : WindowTest {
+    Online() : WindowTest(false) {}
+    ~Online() override { engine.NotifyQuit(); }
+
+    void SetUp() override {
+        Settings::Current() = servers.ClientSettings();
+        root = Instantiate(Template("GameServer")).Get<GameServer>();
+        engine.Run(0.1);
+        World::GameLogin()->Execute();
+        ASSERT_TRUE(StepUntil([] { return World::GameLogin()->IsLogin; }));
+        ASSERT_TRUE(Until([&] { return root->_Lobby->IsCanStartGame(); }));
+    }
+
+    // No time passes, so no time-out can fire while the test waits for the sockets.
+    bool Until(const std::function<bool()>& condition) {
         return Orvel::Eventually([&] {
-            servers.Game().Advance(serverSecondsAFrame);
+            servers.Game().Advance(0);
             engine.Step(0);
             return condition();
         });
     }
 
-    LocalServers::Servers servers{{.dataDirectory = dataDirectory.Path(), .stepsGameServer = true}};
+    LocalServers::Servers servers{{.dataDirectory = dataDirectory.Path(), .matchSeconds = 40, .stepsGameServer = true}};
+    GameServer* root = nullptr;
 };
 
-TEST_F(Online, LogsInRegistersJoinsPlaysAndReconnects) {
-    Settings::Current() = servers.ClientSettings();
-    RegisterComponentTypes(engine.Components());
-    Instantiate(Template("System"));
-    GameServer& root = *Instantiate(Template("GameServer")).Get<GameServer>();
+TEST_F(Online, PlaysAMatchToASettlementThatFitsTheLeaderboard) {
     GameServerEvents& hub = *World::GameServerEvents();
-    engine.Run(0.1);
-    World::GameLogin()->UseConfigServer = true;
-    World::GameLogin()->Execute();
-    ASSERT_TRUE(StepUntil([] { return World::GameLogin()->IsLogin; }));
-    ASSERT_TRUE(Until([&] { return root._Lobby->IsCanStartGame(); }));
-
-    hub.onDeleteArenaPlayers.Add(&listener,
-                                 [&](const Bytes&) { root.StartRoutine(root._Network->ToArenaHandler->SendReady()); });
-    hub.OnEnterArena.Add(&listener, [&](const auto&) { root._Network->ToArenaHandler->SendLoading(100); });
-    float ownX = 0;
-    hub.onReceiveGamerInfo.Add(&listener, [&](const auto& packet) { ownX = packet.Gamers.at(0)->HeadPos.x(); });
-    hub.onReceiveGameStart.Add(&listener, [&](const Value&) { root._GameProcess->SendInput(180.0f); });
+    int clock = -1, arenas = 0;
+    std::optional<VyperPacket::GameResultPacket> result;
+    hub.OnEnterArena.Add(&listener, [&](const auto&) { ++arenas, Scenes::Load("GamePlay_H_M201"); });
+    hub.onReceiveCountDown.Add(&listener, [&](int seconds) { clock = seconds; });
+    hub.OnGameResult.Add(&listener, [&](const auto& packet) { result = packet; });
     const BigInt diamonds = Account::Current().Info.Diamond_BigInt;
-    root._Lobby->QuickJoin(100, VyperPacket::ERoomType::Standard);
-    ASSERT_TRUE(Until([&] { return ownX < -1; }, 0.01));
-    EXPECT_EQ(root._Lobby->PlayerNameList.size(), 8u);
-    GameProcess::RefreshCurrencies();
-    EXPECT_EQ(Account::Current().Info.Diamond_BigInt, diamonds - 100);
 
-    root._Lobby->CloseConnect();
-    root._Lobby->IsRegisterSucc = false;
+    root->_Lobby->QuickJoin(100, VyperPacket::ERoomType::Standard);
+    ASSERT_TRUE(Until([&] { return !root->_Lobby->NeedJoinWaittingRoom; }));
+    servers.Game().Advance(9.2);
+    ASSERT_TRUE(Until([&] { return arenas == 1; }));
+    ASSERT_TRUE(Until([&] { return servers.Game().Advance(0.04), clock > 0; }));
+
+    root->_GameProcess->SendInput(180.0f);
+    for (int second = clock; second > 0; --second) {
+        servers.Game().Advance(1);
+        ASSERT_TRUE(Until([&] { return clock < second; }));
+        engine.Run(1, 0.1);
+        if (second == 35) {
+            EXPECT_LT(DudavIzaveSnakeManager::gSnake->currentPosition().x, -1);
+        }
+    }
+    ASSERT_TRUE(Until([&] { return DudavIzaveWorldManager::isEndGame && result; }));
+
+    const auto& board = GamePlayStatistics::_->currentLeaderBoardList;
+    ASSERT_EQ(board.size(), 8u);
+    for (std::size_t place = 0; place < board.size(); ++place)
+        EXPECT_EQ(board[place].id, result->Gamers.at(place)->Slot);
+    const int rank = GamePlayStatistics::GetRank();
+    GameProcess::RefreshCurrencies();
+    EXPECT_EQ(Account::Current().Info.Diamond_BigInt,
+              diamonds - 100 + board[rank - 1].diamond + (rank == 1 ? result->BonusValue : 0));
+}
+
+TEST_F(Online, ReconnectsOnFocusAndIsToldThatItsMatchIsGone) {
+    root->_GameProcess->_Start(*root->_Network);
+    root->_Lobby->CloseConnect();
+    root->_Lobby->IsRegisterSucc = false;
     engine.NotifyFocus(true);
     engine.Run(5.1);
-    ASSERT_TRUE(Until([&] { return root._Lobby->IsCanStartGame(); }));
-    root._GameProcess->SendInput(90.0f);
-    ASSERT_TRUE(Until([&] { return log.Contains("Error : NoJoinRoom"); }));
-    EXPECT_EQ(TakeErrors().size(), 1u);
-    engine.NotifyQuit();
+    ASSERT_TRUE(Until([&] { return root->_Lobby->IsCanStartGame(); }));
+
+    root->_GameProcess->SendInput(90.0f);
+    ASSERT_TRUE(Until([&] { return !TakeErrors().empty(); }));
+    const Server_Message& message = UIWorld::UITheme_ServerScene()->Server_Message();
+    EXPECT_TRUE(message.Type == Server_Message::EType::GamePlaySynchronizeFail);
+    EXPECT_EQ(std::string(message.Code), "Code: NoJoinRoom");
 }
 
 } // namespace
