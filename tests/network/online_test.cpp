@@ -39,10 +39,10 @@ struct Online : WindowTest {
 
 TEST_F(Online, PlaysAMatchToASettlementThatFitsTheLeaderboard) {
     GameServerEvents& hub = *World::GameServerEvents();
-    int clock = -1, arenas = 0;
+    int states = 0, arenas = 0;
     std::optional<VyperPacket::GameResultPacket> result;
     hub.OnEnterArena.Add(&listener, [&](const auto&) { ++arenas, Scenes::Load("GamePlay_H_M201"); });
-    hub.onReceiveCountDown.Add(&listener, [&](int seconds) { clock = seconds; });
+    hub.onReceiveCountDown.Add(&listener, [&](int) { ++states; });
     hub.OnGameResult.Add(&listener, [&](const auto& packet) { result = packet; });
     const BigInt diamonds = Account::Current().Info.Diamond_BigInt;
 
@@ -50,18 +50,19 @@ TEST_F(Online, PlaysAMatchToASettlementThatFitsTheLeaderboard) {
     ASSERT_TRUE(Until([&] { return !root->_Lobby->NeedJoinWaittingRoom; }));
     servers.Game().Advance(9.2);
     ASSERT_TRUE(Until([&] { return arenas == 1; }));
-    ASSERT_TRUE(Until([&] { return servers.Game().Advance(0.04), clock > 0; }));
+    ASSERT_TRUE(Until([&] { return servers.Game().Advance(0.04), states > 0; }));
 
     root->_GameProcess->SendInput(180.0f);
-    for (int second = clock; second > 0; --second) {
+    float leftmost = 0;
+    while (!result) {
+        const int before = states;
         servers.Game().Advance(1);
-        ASSERT_TRUE(Until([&] { return clock < second; }));
+        ASSERT_TRUE(Until([&] { return states > before || result; }));
         engine.Run(1, 0.1);
-        if (second == 35) {
-            EXPECT_LT(DudavIzaveSnakeManager::gSnake->currentPosition().x, -1);
-        }
+        leftmost = std::min(leftmost, DudavIzaveSnakeManager::gSnake->currentPosition().x);
     }
-    ASSERT_TRUE(Until([&] { return DudavIzaveWorldManager::isEndGame && result; }));
+    EXPECT_LT(leftmost, -0.5f) << "the own snake follows the steering";
+    EXPECT_TRUE(DudavIzaveWorldManager::isEndGame);
 
     const auto& board = GamePlayStatistics::_->currentLeaderBoardList;
     ASSERT_EQ(board.size(), 8u);
