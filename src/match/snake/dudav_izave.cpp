@@ -114,7 +114,7 @@ void DudavIzave::initGS() {
 bool DudavIzave::getAssets() {
     std::optional<ModelBundle> found = FindSkin(playerModelName);
     if (!found && playerModelName != kFallbackSkin) {
-        Log::Warning("Can't find the prefab id named {} in SnakeAssets, use S001 instead.", playerModelName);
+        Log::Info("Can't find the prefab id named {} in SnakeAssets, use S001 instead.", playerModelName);
         found = FindSkin(playerModelName = kFallbackSkin);
     }
     if (!found) {
