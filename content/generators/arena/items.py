@@ -31,7 +31,7 @@ def halo(color, size):
 
 
 def trail(color):
-    return node("fly", emitter("FxSparkle", loop=True, rate=18, radius=0.05, colors=[color, WHITE], startSize=0.2,
+    return node("fly", emitter("FxSparkle", loop=True, rate=10, radius=0.05, colors=[color, WHITE], startSize=0.13,
                                startLifetime=0.35, sizeOverLife=SHRINK))
 
 
