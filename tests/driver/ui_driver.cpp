@@ -23,16 +23,25 @@ QPoint InWindow(Vec2 screenPoint) {
     return FromScreenPoint(screenPoint).toPoint();
 }
 
-std::map<int, Vec2> fingers;
+// One for each engine, because the window may end with it.
+struct TouchScreen final : EngineService {
+    QPointingDevice* device = QTest::createTouchDevice();
+    std::map<int, Vec2> fingers;
+
+    TouchScreen() { device->setParent(Window()); }
+};
+
+std::map<int, Vec2>& Fingers() {
+    return Engine::Service<TouchScreen>().fingers;
+}
 
 // Every touch event lists all fingers that are down.
-QTest::QTouchEventSequence& Touches(int changingId) {
-    static QPointingDevice* screen = QTest::createTouchDevice();
-    static auto* sequence = new QTest::QTouchEventSequence(QTest::touchEvent(Window(), screen, false));
-    for (const auto& [id, position] : fingers)
-        if (id != changingId)
-            sequence->stationary(id);
-    return *sequence;
+void SendTouch(int id, QTest::QTouchEventSequence& (QTest::QTouchEventSequence::*change)(int, const QPoint&, QWindow*)) {
+    auto event = QTest::touchEvent(Window(), Engine::Service<TouchScreen>().device, false);
+    for (const auto& [other, position] : Fingers())
+        if (other != id)
+            event.move(other, InWindow(position)).stationary(other);
+    (event.*change)(id, InWindow(Fingers().at(id)), nullptr).commit();
 }
 
 } // namespace
@@ -97,18 +106,20 @@ void Release(Vec2 screenPoint) {
 }
 
 void PressFinger(int id, Vec2 screenPoint) {
-    Touches(id).press(id, InWindow(fingers[id] = screenPoint)).commit();
+    Fingers()[id] = screenPoint;
+    SendTouch(id, &QTest::QTouchEventSequence::press);
 }
 
 void MoveFinger(int id, Vec2 screenPoint) {
-    Touches(id).move(id, InWindow(fingers[id] = screenPoint)).commit();
+    Fingers()[id] = screenPoint;
+    SendTouch(id, &QTest::QTouchEventSequence::move);
     // Qt holds finger moves back until the next picture.
     UiHost::Draw();
 }
 
 void LiftFinger(int id) {
-    Touches(id).release(id, InWindow(fingers.at(id))).commit();
-    fingers.erase(id);
+    SendTouch(id, &QTest::QTouchEventSequence::release);
+    Fingers().erase(id);
 }
 
 void Type(std::string_view text) {

@@ -35,7 +35,7 @@ Tappable {
             Heading {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
-                width: Math.min(implicitWidth, button.width - 36 - (glyph.visible ? glyph.width + 10 : 0))
+                width: Math.max(1, Math.min(implicitWidth, button.width - 36 - (glyph.visible ? glyph.width + 10 : 0)))
                 text: button.text
                 size: button.size
                 color: "white"

@@ -27,9 +27,9 @@ namespace {
 constexpr QSizeF kDesignSize(1920, 1080);
 constexpr QSize kMinimumWindowSize(640, 360);
 
-// Only a UiHost ends it. A stage that started by itself lasts as long as the process, because Qt cannot be shut down
-// from a static destructor.
+// Ended by its UiHost or, where it started by itself, with the engine: Qt cannot be shut down from a static destructor.
 Stage* current = nullptr;
+bool startedByItself = false;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     const std::string line = message.simplified().toStdString();
@@ -82,6 +82,11 @@ QUrl LayoutUrl(const std::string& name) {
 
 class StageFollower final : public EngineService {
 public:
+    ~StageFollower() override {
+        if (std::exchange(startedByItself, false))
+            Stage::Stop();
+    }
+
     void OnFrameEnd() override {
         if (current)
             current->EndFrame(Time::RealDelta());
@@ -143,8 +148,10 @@ bool Stage::Exists() {
 }
 
 Stage& Stage::Get() {
-    if (!current)
+    if (!current) {
         Start({.headless = true});
+        startedByItself = true;
+    }
     return *current;
 }
 
@@ -175,6 +182,13 @@ Stage::Stage(const UiHost::Options& options) {
 
 Stage::~Stage() {
     endlessAnimation_.stop();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Qt's cache of pictures would outlast the application, and their textures go only with a further frame.
+    window_->releaseResources();
+    window_->update();
+    QEvent lastFrame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_.get(), &lastFrame);
 }
 
 void Stage::SetUpQml() {
