@@ -36,7 +36,8 @@ std::map<int, Vec2>& Fingers() {
 }
 
 // Every touch event lists all fingers that are down.
-void SendTouch(int id, QTest::QTouchEventSequence& (QTest::QTouchEventSequence::*change)(int, const QPoint&, QWindow*)) {
+void SendTouch(int id,
+               QTest::QTouchEventSequence& (QTest::QTouchEventSequence::*change)(int, const QPoint&, QWindow*)) {
     auto event = QTest::touchEvent(Window(), Engine::Service<TouchScreen>().device, false);
     for (const auto& [other, position] : Fingers())
         if (other != id)

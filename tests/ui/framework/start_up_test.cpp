@@ -55,6 +55,14 @@ TEST_F(StartUpTest, ANewPlayerSeesTheOpeningToItsEnd) {
     EXPECT_EQ(Scenes::CurrentName(), "Scene_TeachLobby");
 }
 
+TEST_F(StartUpTest, SkippingAReplayOfTheOpeningLeadsToTheLobby) {
+    WaitForScene("Scene_Opening");
+    UIWorld::IsOnlyUseOpenning = true;
+    Ui::Click("Opening/skip");
+    EXPECT_EQ(Scenes::CurrentName(), "Scene_Lobby");
+    UIWorld::IsOnlyUseOpenning = false;
+}
+
 TEST_F(StartUpTest, TheFifthRetryInARowOffersTheWebsite) {
     Stage("QueryIP", {"", 500});
     for (int retry = 0; retry < 5; ++retry) {

@@ -20,6 +20,13 @@
 // The build defines it beside the compiled layouts; the call keeps the linker from dropping them.
 int qInitResources_layouts();
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Once it is unloaded, its own allocations read as nameless leaks.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Vyperon {
 
 namespace {
