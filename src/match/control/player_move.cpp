@@ -35,6 +35,7 @@ void FixedJoystickHandler::OnPointerUp(const PointerEvent&) {
     Arrow->SetActive(false);
     CircleHead->SetLocalPosition(Vec3(0));
     CircleRange->SetLocalPosition(Vec3(0));
+    CircleRange->SetLocalRotation({});
 }
 
 void GamePlayUI_PlayerMove::OnStart() {
