@@ -26,7 +26,7 @@ public:
     // The handler gets the command as the client filled it, and fills in the result or throws a Refusal.
     template <class Command>
     void Add(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
-        operations_[OperationName(typeid(Command))] = [handler](const Call& call, const std::string& json) {
+        operations_[SimpleTypeName(typeid(Command))] = [handler](const Call& call, const std::string& json) {
             typename Command::Result result;
             result.Code = ECode::Ok;
             handler(call, FromJson<Command>(json), result);

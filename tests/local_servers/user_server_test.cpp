@@ -29,7 +29,7 @@ protected:
     // Sends the command, and checks that the client's patches leave it with what the server holds.
     template <class Command>
     typename Command::Result Send(const Command& command, ECode expected = ECode::Ok) {
-        SCOPED_TRACE(OperationName(typeid(Command)));
+        SCOPED_TRACE(SimpleTypeName(typeid(Command)));
         typename Command::Result result;
         command.Request([&](const auto& ok) { result = ok; },
                         [&](ECode code, const std::string& message) {

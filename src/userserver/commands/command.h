@@ -57,7 +57,7 @@ public:
     Command() = default;
     explicit Command(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {}
 
-    HttpUrl Url() const { return baseUrl_.value_or(UserServerBaseUrl) + OperationName(typeid(Self)); }
+    HttpUrl Url() const { return baseUrl_.value_or(UserServerBaseUrl) + SimpleTypeName(typeid(Self)); }
 
     // Blocks. Throws TransportError.
     auto Request() const { return Read(Prepare().Run()); }

@@ -5,16 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/net/http.h"
 
-#include <cxxabi.h>
-
 namespace Vyperon {
-
-std::string OperationName(const std::type_info& command) {
-    const std::unique_ptr<char, decltype(&std::free)> full(
-        abi::__cxa_demangle(command.name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view name = full.get();
-    return std::string(name.substr(name.rfind(':') + 1));
-}
 
 namespace WebUtility {
 namespace {

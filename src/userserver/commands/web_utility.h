@@ -3,14 +3,10 @@
 
 #include "engine/core/json.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/type_name.h"
 #include "userserver/commands/response.h"
 
-#include <typeinfo>
-
 namespace Vyperon {
-
-// A command's operation is named like its class, without namespaces or enclosing classes.
-std::string OperationName(const std::type_info& command);
 
 namespace WebUtility {
 

@@ -21,7 +21,7 @@ protected:
     using WriteInput = std::function<void(JsonWriter)>;
 
     GMCommand(const std::string& baseUrl, const std::type_info& command)
-        : Command(baseUrl + OperationName(command), EEncryptKey::GM) {}
+        : Command(baseUrl + SimpleTypeName(command), EEncryptKey::GM) {}
 
     template <class Answer>
     void Send(const WriteInput& input, std::function<void(const Answer&, Account&)> apply,

@@ -1,0 +1,38 @@
+// The base of tests in which the real client is logged in to the local servers, on real sockets, with both clocks
+// stepped.
+#pragma once
+
+#include "local_servers/servers.h"
+#include "network/gameserver/game_server.h"
+#include "tests/network/network_support.h"
+#include "tests/support/window_test.h"
+
+namespace Vyperon {
+
+struct Online : WindowTest {
+    Online() : WindowTest(false) {}
+    ~Online() override { engine.NotifyQuit(); }
+
+    void SetUp() override {
+        Settings::Current() = servers.ClientSettings();
+        root = Instantiate(Template("GameServer")).Get<GameServer>();
+        engine.Run(0.1);
+        World::GameLogin()->Execute();
+        ASSERT_TRUE(StepUntil([] { return World::GameLogin()->IsLogin; }));
+        ASSERT_TRUE(Until([&] { return root->_Lobby->IsCanStartGame(); }));
+    }
+
+    // No time passes, so no time-out can fire while the test waits for the sockets.
+    bool Until(const std::function<bool()>& condition) {
+        return Orvel::Eventually([&] {
+            servers.Game().Advance(0);
+            engine.Step(0);
+            return condition();
+        });
+    }
+
+    LocalServers::Servers servers{{.dataDirectory = dataDirectory.Path(), .matchSeconds = 40, .stepsGameServer = true}};
+    GameServer* root = nullptr;
+};
+
+} // namespace Vyperon
