@@ -7,7 +7,8 @@
 namespace Vyperon::Bots {
 namespace {
 
-// One frame of the shipped brain, with a fresh packet to apply, among 20 circling snakes of 80 segments and 600 pellets.
+// One frame of the shipped brain, with a fresh packet to apply, among 20 circling snakes of 80 segments and 600
+// pellets.
 void BotFrame(benchmark::State& state) {
     BotRig rig;
     rig.Start(ShippedBrainPath());

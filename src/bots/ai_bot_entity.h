@@ -38,7 +38,9 @@ public:
     EGamerState RecentState() const override { return OwnSnake().LastState(); }
     SimObjects SearchItem(const Vector3& position, float range, EItemFilter filter) const override;
     SimObjects SearchPlayer(const Vector3& position, float range, ESnakeFilter filter) const override;
-    bool CheckItemObject(const ISimObject* target, EItemFilter) const override { return simulator.ContainsItem(target); }
+    bool CheckItemObject(const ISimObject* target, EItemFilter) const override {
+        return simulator.ContainsItem(target);
+    }
     bool CheckSnakeObject(const ISimObject* target, ESnakeFilter filter) const override {
         return Simulator::CheckSnakeBody(target, filter);
     }

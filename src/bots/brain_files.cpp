@@ -41,11 +41,12 @@ NodeKinds KindsOf() {
 // A name in a brain leads to a class only through this registry.
 const NodeKind* FindKind(std::string_view name) {
     static const NodeKinds NameNodeDict =
-        KindsOf<Entry, Selector, Sequence, Parallel, Negative, DetectRayNode, ApproachNode, AvoidNode, DetectBoundaryNode,
-                HangAroundNode, InputAngleNode, TrackItemNode, TrackPlayerNode, SearchItemNode, SearchPlayerNode,
-                LockItemTargetNode, LockPlayerTargetNode, CancelLockNode, CheckFlagNode, CheckFloatNode, CheckIntNode,
-                SetFlagNode, SetFloatNode, SetIntNode, ModifyFloatNode, ModifyIntNode, DeltaTimeNode, RandomNode,
-                OnStateGainedNode, OnStateKeepNode, OnStateLoseNode, RebirthNode, SkillNode>();
+        KindsOf<Entry, Selector, Sequence, Parallel, Negative, DetectRayNode, ApproachNode, AvoidNode,
+                DetectBoundaryNode, HangAroundNode, InputAngleNode, TrackItemNode, TrackPlayerNode, SearchItemNode,
+                SearchPlayerNode, LockItemTargetNode, LockPlayerTargetNode, CancelLockNode, CheckFlagNode,
+                CheckFloatNode, CheckIntNode, SetFlagNode, SetFloatNode, SetIntNode, ModifyFloatNode, ModifyIntNode,
+                DeltaTimeNode, RandomNode, OnStateGainedNode, OnStateKeepNode, OnStateLoseNode, RebirthNode,
+                SkillNode>();
     const auto kind = NameNodeDict.find(name);
     return kind == NameNodeDict.end() ? nullptr : &kind->second;
 }

@@ -16,7 +16,11 @@ using testing::FloatNear;
 template <class Composite>
 Composite With(Composite composite, std::vector<EBehaviourResult> results, int* runs = nullptr) {
     for (const EBehaviourResult result : results)
-        composite.AddNext(std::make_shared<ActionNode>([=](IAIBot*, float) { if (runs) ++*runs; return result; }));
+        composite.AddNext(std::make_shared<ActionNode>([=](IAIBot*, float) {
+            if (runs)
+                ++*runs;
+            return result;
+        }));
     return composite;
 }
 
@@ -44,9 +48,10 @@ TEST(BrainFiles, WriteBackWhatTheyRead) {
     EXPECT_EQ(Reexported(shipped), shipped);
 
     BehaviourTreeBuilder builder;
-    AIBrainUtilities::FromJson(builder, nullptr, fmt::format(R"({{"TypeName": "Sequence", "Children": [
+    AIBrainUtilities::FromJson(builder, nullptr,
+                               fmt::format(R"({{"TypeName": "Sequence", "Children": [
         {{"TypeName": "Negative"}}, {{"TypeName": "SetIntNode", "name": "{}", "Value": 9, "value": -2}}]}})",
-                                                             std::string(200, 'n')));
+                                           std::string(200, 'n')));
     const std::string bytes = AIBrainUtilities::Export(builder);
     using namespace std::string_literals;
     EXPECT_EQ(bytes, "\1\0\0\0\1\10Sequence\1\10Negative\0\1\12SetIntNode\xC8\1"s + std::string(200, 'n') +
@@ -61,11 +66,12 @@ TEST(BrainFiles, RefuseWhatIsCutOffTooDeepOrUnknown) {
     std::string deep = "head";
     for (int i = 0; i < 100'000; ++i)
         deep += "\1\10Sequence";
-    for (const std::string& bytes : {std::string("hea"), std::string("head\1\xFF\xFF\xFF\xFF\7"), deep,
-                                     std::string("head\1\13SetFlagNode\1x")})
+    for (const std::string& bytes :
+         {std::string("hea"), std::string("head\1\xFF\xFF\xFF\xFF\7"), deep, std::string("head\1\13SetFlagNode\1x")})
         EXPECT_THROW(Reexported(bytes), BrainError);
-    for (const char* json : {"{", "[]", "{}", R"({"TypeName": "ActionNode"})", R"({"TypeName": "Entry", "Children": 1})",
-                             R"({"TypeName": "SetFloatNode", "Value": "much"})"})
+    for (const char* json :
+         {"{", "[]", "{}", R"({"TypeName": "ActionNode"})", R"({"TypeName": "Entry", "Children": 1})",
+          R"({"TypeName": "SetFloatNode", "Value": "much"})"})
         EXPECT_THROW(AIBrainUtilities::FromJson(json), BrainError) << json;
 }
 
@@ -121,8 +127,9 @@ TEST_F(BotTest, CalculatesOnTheBlackboardWithoutConvertingNumbers) {
         {-7, 2, -3, Success}, {7, 0, 7, Failure}, {INT32_MIN, -1, INT32_MIN, Success}};
     for (const auto& [value, divisor, quotient, result] : divisions) {
         memory.SetValue("N", value);
-        EXPECT_EQ(Run(fmt::format(R"({{"TypeName": "ModifyIntNode", "Name": "N", "Diff": {}, "ModifyType": 3}})", divisor)),
-                  result);
+        EXPECT_EQ(
+            Run(fmt::format(R"({{"TypeName": "ModifyIntNode", "Name": "N", "Diff": {}, "ModifyType": 3}})", divisor)),
+            result);
         EXPECT_EQ(memory.GetValue<int>("N"), quotient);
     }
 }
@@ -140,8 +147,9 @@ TEST_F(BotTest, LocksTheBestCandidateAndKeepsItWhenItIsGone) {
     EXPECT_EQ(Run(R"({"TypeName": "SearchItemNode", "Name": "List"})"), Failure);
     EXPECT_EQ(Run(R"({"TypeName": "SearchItemNode", "Name": "List", "Setting": {"Range": -1}})"), Success);
     const auto lock = [&](const char* kind, int order) {
-        Run(fmt::format(R"({{"TypeName": "Lock{}TargetNode", "CandidateList": "List", "Name": "Target", "Setting": {}}})",
-                        kind, order));
+        Run(fmt::format(
+            R"({{"TypeName": "Lock{}TargetNode", "CandidateList": "List", "Name": "Target", "Setting": {}}})", kind,
+            order));
         return Target().x();
     };
     for (const auto& [order, x] : {std::pair{0, 1}, {1, 9}, {2, 5}, {4, 9}, {42, 1}})

@@ -48,7 +48,7 @@ TEST_F(Online, ABotPlaysAWholeMatchGrowsAndRevives) {
         bornLength = bornLength ? bornLength : longest;
         if (!hasDied && !hasEnded && ticks >= kKillTick) {
             LocalServers::Arena& arena = servers.Game().Matches().back().World();
-            if (LocalServers::Snake& own = *arena.Find(root->SelfSlot()); own.IsAlive())
+            if (LocalServers::Snake& own = *arena.Find(root->SelfSlot()); own.isAlive)
                 arena.Kill(own, nullptr);
         }
     }

@@ -1,8 +1,8 @@
 // The real client and its match scene against the local servers, on real sockets and with both clocks stepped.
+#include "tests/network/online_test.h"
 #include "match/world/game_play_statistics.h"
 #include "match/world/snake_manager.h"
 #include "match/world/world_manager.h"
-#include "tests/network/online_test.h"
 #include "ui/framework/windows/server_message.h"
 
 namespace Vyperon {

@@ -146,8 +146,8 @@ EBehaviourResult AvoidNode::Run(IAIBot* arg, float) {
     for (const SimObjectPointer& obstacle : Need(RecallList(Name), "obstacle list")) {
         const Vector3 away = head - obstacle->Position();
         if (const float gap = away.magnitude(); gap > 0)
-            steering = steering +
-                       away / gap * ExMath::Formula::QuadraticInOut(gap, distance) * CalculateAngleWeight(velocity, away);
+            steering = steering + away / gap * ExMath::Formula::QuadraticInOut(gap, distance) *
+                                      CalculateAngleWeight(velocity, away);
     }
     return Remember(kInputDirect, steering);
 }

@@ -182,8 +182,9 @@ SimCollisions CollisionSimulator::DetectCollisionsInRange(const Vector3& center,
     const auto mayHit = [&](const SimCollision& shape) {
         return (!predicate || predicate(shape)) && (isEverywhere || shape.bound().IsIntersect(box));
     };
-    return Detect(mask, child, mayHit,
-                  [&](const SimCollision& shape) { return isEverywhere || shape.IsIntersect(Sphere{center, radius}); });
+    return Detect(mask, child, mayHit, [&](const SimCollision& shape) {
+        return isEverywhere || shape.IsIntersect(Sphere{center, radius});
+    });
 }
 
 } // namespace Vyperon::Bots

@@ -1,5 +1,5 @@
-// The geometry of the bots' picture: boxes, spheres, shapes made of spheres, and the registry that all bots of a process
-// share. Shapes that only touch do intersect.
+// The geometry of the bots' picture: boxes, spheres, shapes made of spheres, and the registry that all bots of a
+// process share. Shapes that only touch do intersect.
 #pragma once
 
 #include "bots/world/sim_object.h"

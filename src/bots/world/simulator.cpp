@@ -111,7 +111,8 @@ SimObjects Simulator::SearchInRange(int target, const Vector3& center, float ran
                                     const std::function<bool(const ISimObject&)>& predicate) const {
     SimObjects found;
     try {
-        for (SimCollision* shape : CollisionSimulator::GetInstance().DetectCollisionsInRange(center, range, target, true))
+        for (SimCollision* shape :
+             CollisionSimulator::GetInstance().DetectCollisionsInRange(center, range, target, true))
             if (ISimObject* object = shape->UserObject;
                 object && CollisionSimulator::MatchGroup(shape->Group, target) && (!predicate || predicate(*object)))
                 found.push_back(object->shared_from_this());
