@@ -4,6 +4,8 @@
 #include "match/control/input_widgets.h"
 #include "match/control/match_camera.h"
 #include "match/control/player_move.h"
+#include "match/markers/head_markers.h"
+#include "match/markers/notices.h"
 #include "match/snake/segment_components.h"
 #include "match/snake/snake_head.h"
 #include "match/sound/match_sounds.h"
@@ -24,17 +26,22 @@ void RegisterMatchComponents(ComponentRegistry& registry) {
     registry.Add<ArenaMapEvent>("ArenaMapEvent");
     registry.Add<BattleData>("BattleData");
     registry.Add<ButtonStatus>("ButtonStatus");
+    registry.Add<CharacterStatusCanvas>("CharacterStatusCanvas");
     registry.Add<DudavIzaveBridge>("DudavIzaveBridge");
+    registry.Add<DudavIzaveHeadUI_Face>("DudavIzaveHeadUI_Face");
     registry.Add<DudavIzaveWorldManager>("DudavIzaveWorldManager");
     registry.Add<FixedJoystickHandler>("FixedJoystickHandler");
     registry.Add<GamePlayManager>("GamePlayManager");
     registry.Add<GamePlayStatistics>("GamePlayStatistics");
+    registry.Add<GamePlayUI_NoticeEvent>("GamePlayUI_NoticeEvent");
+    registry.Add<GamePlayUI_NoticeEventData>("GamePlayUI_NoticeEventData");
     registry.Add<GamePlayUI_PlayerMove>("GamePlayUI_PlayerMove");
     registry.Add<GSColliderOptimize>("GSColliderOptimize");
     registry.Add<GSCombineMesh>("GSCombineMesh");
     registry.Add<GSDiamond>("GSDiamond");
     registry.Add<GSEnergy>("GSEnergy");
     registry.Add<GSItemEff>("GSItemEff");
+    registry.Add<LockGameObject>("LockGameObject");
     registry.Add<PacketReceiver_Enivorment>("PacketReceiver_Enivorment");
     registry.Add<PacketReceiver_Food>("PacketReceiver_Food");
     registry.Add<PacketReceiver_Score>("PacketReceiver_Score");
@@ -44,6 +51,7 @@ void RegisterMatchComponents(ComponentRegistry& registry) {
     registry.Add<RespawnView>("RespawnView");
     registry.Add<ScrollCircle>("ScrollCircle");
     registry.Add<ShakeCamera>("ShakeCamera");
+    registry.Add<ShowHeadUI>("ShowHeadUI");
     registry.Add<SnakeHead>("SnakeHead");
     registry.Add<SnakeHeadArrow>("SnakeHeadArrow");
     registry.Add<SoundEffectManager>("SoundEffectManager");
