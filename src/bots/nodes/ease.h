@@ -31,8 +31,14 @@ struct Curve {
     }
 };
 
-using Quadratic = Curve<2>;
-using Cubic = Curve<3>;
-using Quartic = Curve<4>;
+inline constexpr auto QuadraticIn = [](auto t, auto duration) { return Curve<2>::In(t, duration); };
+inline constexpr auto QuadraticOut = [](auto t, auto duration) { return Curve<2>::Out(t, duration); };
+inline constexpr auto QuadraticInOut = [](auto t, auto duration) { return Curve<2>::InOut(t, duration); };
+inline constexpr auto CubicIn = [](auto t, auto duration) { return Curve<3>::In(t, duration); };
+inline constexpr auto CubicOut = [](auto t, auto duration) { return Curve<3>::Out(t, duration); };
+inline constexpr auto CubicInOut = [](auto t, auto duration) { return Curve<3>::InOut(t, duration); };
+inline constexpr auto QuarticIn = [](auto t, auto duration) { return Curve<4>::In(t, duration); };
+inline constexpr auto QuarticOut = [](auto t, auto duration) { return Curve<4>::Out(t, duration); };
+inline constexpr auto QuarticInOut = [](auto t, auto duration) { return Curve<4>::InOut(t, duration); };
 
 } // namespace Vyperon::Bots::Ease

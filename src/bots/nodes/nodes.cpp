@@ -136,7 +136,7 @@ EBehaviourResult ApproachNode::Run(IAIBot* arg, float) {
 }
 
 float AvoidNode::CalculateAngleWeight(const Vector3& direct, const Vector3& avoid) {
-    return 1 - Ease::Cubic::InOut(Vector2::Angle({direct.x(), direct.z()}, {-avoid.x(), -avoid.z()}), 180.0f);
+    return 1 - Ease::CubicInOut(Vector2::Angle({direct.x(), direct.z()}, {-avoid.x(), -avoid.z()}), 180.0f);
 }
 
 EBehaviourResult AvoidNode::Run(IAIBot* arg, float) {
