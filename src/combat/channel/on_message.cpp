@@ -1,17 +1,12 @@
 #include "combat/channel/on_message.h"
 
 #include "engine/core/log.h"
-#include "ui/framework/scene_managers.h"
-#include "ui/framework/ui_world.h"
-#include "ui/framework/windows/common_change_scene.h"
+#include "match/world/match_notices.h"
 
 namespace Vyperon {
 
 void RUDP_GamePlay_OnMessage::On_GameStart() {
-    if (const auto common = UIWorld::UITheme_CommonScene(); common && common->IsInit) {
-        common->Common_ChangeScene().UseCloud(Common_ChangeScene::ECloudAnim::Out);
-        common->Common_ChangeScene().CloseCenterInfo();
-    }
+    MatchNotices::ArenaShown.Raise();
     Log::Debug("遊戲開始");
     IsPlayGame = true;
 }

@@ -5,12 +5,9 @@
 #include "engine/ui/widget.h"
 #include "foundation/text/term_store.h"
 #include "match/offline/main_caculate.h"
+#include "match/world/match_notices.h"
 #include "match/world/world_manager.h"
 #include "render/camera_effect.h"
-#include "ui/framework/load_scene_theme.h"
-#include "ui/framework/scene_managers.h"
-#include "ui/framework/ui_world.h"
-#include "ui/framework/windows/common_teach.h"
 #include "userserver/session/save_theme.h"
 
 namespace Vyperon {
@@ -42,13 +39,10 @@ void train::OnStart() {
     createAI();
     ShowOverlay();
 
-    if (const auto common = UIWorld::UITheme_CommonScene(); common && common->IsInit) {
-        common->Common_Teach().ActionConfrim = [self = Handle<train>(this)] {
-            if (self)
-                self->TrainToLobby();
-        };
-        common->Common_Teach().UseSkipToLobby(false);
-    }
+    MatchNotices::SkipOffered.Raise([self = Handle<train>(this)] {
+        if (self)
+            self->TrainToLobby();
+    });
 }
 
 void train::createAI() {
@@ -105,8 +99,7 @@ void train::FollowCourse() {
             return;
         stop(kFinish, Response::Tap);
         SaveTheme::HaveTrainBouns = "true";
-        if (const auto common = UIWorld::UITheme_CommonScene(); common && common->IsInit)
-            common->UnUseWindow(UITheme_EWindow::Common_Teach);
+        MatchNotices::SkipWithdrawn.Raise();
         return;
     }
     if (!IsNear(step->distance))
@@ -210,7 +203,7 @@ void train::TrainToLobby() {
     overlay_->Awaited = Response::None;
     CameraEffect::FadeOut();
     DudavIzaveWorldManager::isEndGame = true;
-    CallLater("MoveScene", 1, [] { UIWorld::LoadSceneTheme()->MoveScene(EBunldeName::Scene_Lobby); });
+    CallLater("MoveScene", 1, [] { MatchNotices::LobbyWanted.Raise(); });
 }
 
 } // namespace Vyperon

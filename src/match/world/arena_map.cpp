@@ -5,7 +5,7 @@
 #include "foundation/assets/assets_manager.h"
 #include "match/world/floor_items.h"
 #include "match/world/world_manager.h"
-#include "ui/framework/ui_world.h"
+#include "userserver/session/joined_room.h"
 
 namespace Vyperon {
 namespace {
@@ -73,7 +73,7 @@ void ArenaMap::OnStart() {
     mapRoot = &SceneObject::Create("mapRoot");
     for (const Style style : {Style::Diamond, Style::FlyingDiamond, Style::SmallFood})
         FillPool(style, TemplateOf(style));
-    FillPool(Style::BigFood, AssetsManager::inst->giantEnergyList.at(UIWorld::IsEventTime ? 1 : 0));
+    FillPool(Style::BigFood, AssetsManager::inst->giantEnergyList.at(JoinedRoom::IsEventTime ? 1 : 0));
     if (!isGenerateInstMap)
         return;
 

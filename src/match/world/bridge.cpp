@@ -9,22 +9,22 @@
 #include "match/world/world_manager.h"
 #include "network/gameserver/game_server.h"
 #include "network/gameserver/packet_receiver.h"
-#include "ui/framework/ui_world.h"
+#include "userserver/session/joined_room.h"
 
 namespace Vyperon {
 namespace {
 
 using Hub = DudavIzaveWorldManager;
 
-Hub::RoomType RoomTypeOf(UIWorld::EJoinRoomType joinType) {
+Hub::RoomType RoomTypeOf(JoinedRoom::EJoinRoomType joinType) {
     switch (joinType) {
-    case UIWorld::EJoinRoomType::Practice:
+    case JoinedRoom::EJoinRoomType::Practice:
         return Hub::RoomType::Practice;
-    case UIWorld::EJoinRoomType::Lumora:
+    case JoinedRoom::EJoinRoomType::Lumora:
         return Hub::RoomType::Lumora;
-    case UIWorld::EJoinRoomType::Train:
+    case JoinedRoom::EJoinRoomType::Train:
         return Hub::RoomType::Train;
-    case UIWorld::EJoinRoomType::DebugOffLine:
+    case JoinedRoom::EJoinRoomType::DebugOffLine:
         return Hub::RoomType::DebugOffLine;
     default:
         return Hub::RoomType::Standard;
@@ -33,15 +33,10 @@ Hub::RoomType RoomTypeOf(UIWorld::EJoinRoomType joinType) {
 
 } // namespace
 
-void DudavIzaveBridge::SendCheckpoint(RecordPageTheme::Page page) {
-    if (const auto recorder = UIWorld::RecordPageTheme())
-        recorder->RecordPage(page);
-}
-
 void DudavIzaveBridge::ReadyVoting() {
     static int votes = 0;
     if (++votes > 1)
-        SendCheckpoint(RecordPageTheme::Page::GameInitFinish);
+        SendCheckpoint(MatchNotices::Checkpoint::GameInitFinish);
 }
 
 void DudavIzaveBridge::OnCreated() {
@@ -50,7 +45,7 @@ void DudavIzaveBridge::OnCreated() {
         rspView->SetEnabled(false);
     if ((gpStatistics = Scenes::FindOfType<GamePlayStatistics>()))
         gpStatistics->SetEnabled(false);
-    Hub::CurrentRoomType = RoomTypeOf(UIWorld::JoinRoomType);
+    Hub::CurrentRoomType = RoomTypeOf(JoinedRoom::JoinRoomType);
     Hub::StartGame.Add(this, &DudavIzaveBridge::OnOwnSnakeFound);
     // Added this early so that its characters exist when the managers start.
     if (Hub::IsOffline())
@@ -58,10 +53,10 @@ void DudavIzaveBridge::OnCreated() {
 }
 
 void DudavIzaveBridge::OnStart() {
-    SendCheckpoint(RecordPageTheme::Page::GameEnter);
+    SendCheckpoint(MatchNotices::Checkpoint::GameEnter);
     if (!Hub::IsOffline())
         World::GameServer()->_PacketReceiver->SetHandler();
-    SendCheckpoint(RecordPageTheme::Page::GameInitStart);
+    SendCheckpoint(MatchNotices::Checkpoint::GameInitStart);
 }
 
 void DudavIzaveBridge::OnOwnSnakeFound() {

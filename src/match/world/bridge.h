@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "ui/framework/record_page_theme.h"
+#include "match/world/match_notices.h"
 
 namespace Vyperon {
 
@@ -17,8 +17,10 @@ public:
     Handle<RespawnView> rspView;
     Handle<GamePlayStatistics> gpStatistics;
 
-    static void SendCheckpoint(RecordPageTheme::Page page);
-    static void startGame() { SendCheckpoint(RecordPageTheme::Page::GameStart); }
+    static void SendCheckpoint(MatchNotices::Checkpoint checkpoint) {
+        MatchNotices::CheckpointPassed.Raise(checkpoint);
+    }
+    static void startGame() { SendCheckpoint(MatchNotices::Checkpoint::GameStart); }
     // Every vote of the run but the first records that the match is set up.
     static void ReadyVoting();
 

@@ -20,6 +20,16 @@ struct MatchNotices {
     static inline Event<> TimeUp;
     // Follows TimeUp, with the rewards for the settlement.
     static inline Event<const VyperPacket::GameResultPacket&> ResultArrived;
+
+    // For the session's statistics.
+    enum class Checkpoint { GameEnter, GameInitStart, GameInitFinish, GameStart };
+    static inline Event<Checkpoint> CheckpointPassed;
+    // The match is ready to be seen, so the clouds may open.
+    static inline Event<> ArenaShown;
+    // The training may be skipped through this action, until the offer is withdrawn.
+    static inline Event<const Action&> SkipOffered;
+    static inline Event<> SkipWithdrawn;
+    static inline Event<> LobbyWanted;
 };
 
 } // namespace Vyperon

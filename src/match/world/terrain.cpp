@@ -8,7 +8,7 @@
 #include "match/world/score_and_environment.h"
 #include "match/world/world_manager.h"
 #include "render/atmosphere.h"
-#include "ui/framework/ui_world.h"
+#include "userserver/session/joined_room.h"
 
 namespace Vyperon {
 namespace {
@@ -27,11 +27,11 @@ void Scale(const std::vector<Handle<ParticleSystem>>& emitters, float scale) {
 } // namespace
 
 std::size_t TerrainMgr::BowlIndex() {
-    if (UIWorld::IsEventTime)
+    if (JoinedRoom::IsEventTime)
         return kEventBowl;
-    const int price = UIWorld::Lobby_JoinRoomPriceIndex;
-    const bool isPartnerRoom = UIWorld::JoinRoomType == UIWorld::EJoinRoomType::Lumora;
-    if (price < 0 || price > 4 || (!isPartnerRoom && UIWorld::JoinRoomType != UIWorld::EJoinRoomType::Standard))
+    const int price = JoinedRoom::Lobby_JoinRoomPriceIndex;
+    const bool isPartnerRoom = JoinedRoom::JoinRoomType == JoinedRoom::EJoinRoomType::Lumora;
+    if (price < 0 || price > 4 || (!isPartnerRoom && JoinedRoom::JoinRoomType != JoinedRoom::EJoinRoomType::Standard))
         return 0;
     return price / 2 * 2 + isPartnerRoom;
 }
@@ -66,7 +66,7 @@ void TerrainMgr::OnPhysicsStep() {
     if (potText && (std::abs(currentPotValue - pot) > kCloseEnough || potText->text.empty())) {
         currentPotValue = Math::Lerp(currentPotValue, pot, 0.1f);
         potText->text = std::to_string(Math::RoundToInt(currentPotValue));
-        const auto price = static_cast<float>(UIWorld::Lobby_JoinRoomPrice);
+        const auto price = static_cast<float>(JoinedRoom::Lobby_JoinRoomPrice);
         Scale(treasureList, price > 0 ? currentPotValue / 100 / price : 0);
     }
 }

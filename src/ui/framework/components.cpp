@@ -6,6 +6,7 @@
 #include "ui/framework/helpers/components.h"
 #include "ui/framework/load_scene_theme.h"
 #include "ui/framework/lobby_scene.h"
+#include "ui/framework/match_listener.h"
 #include "ui/framework/process_theme.h"
 #include "ui/framework/record_page_theme.h"
 #include "ui/framework/scene_managers.h"
@@ -37,6 +38,7 @@ void RegisterUiFrameworkComponents(ComponentRegistry& registry) {
 
     registry.Add<CommonTheme>("CommonTheme");
     registry.Add<GameServerErrorView>("GameServerErrorView");
+    registry.Add<MatchListener>("MatchListener");
     registry.Add<LoadAdditive_GamePlay>("LoadAdditive_GamePlay");
     registry.Add<LoadSceneTheme>("LoadSceneTheme");
     registry.Add<LoadSceneThemeEvent>("LoadSceneThemeEvent");

@@ -3,6 +3,7 @@
 
 #include "engine/scene/scenes.h"
 #include "ui/framework/window_id.h"
+#include "userserver/session/joined_room.h"
 
 namespace Vyperon {
 
@@ -35,17 +36,10 @@ class UITheme_WaittingRoomScene;
         return Locate<T>();                                                                                            \
     }
 
-class UIWorld {
+class UIWorld : public JoinedRoom {
 public:
     static constexpr const char* kTag = "UIWorld";
 
-    // How the player entered the room that the lobby, the waiting room and the match are about.
-    VY_NESTED_ENUM(EJoinRoomType, std::uint8_t, Standard, Practice, Lumora, Game1, Game2, Train, DebugOffLine);
-
-    static inline EJoinRoomType JoinRoomType = EJoinRoomType::Standard;
-    static inline std::string JoinRoomID;
-    static inline int Lobby_JoinRoomPrice = 0;
-    static inline int Lobby_JoinRoomPriceIndex = 0;
     // As the agent server named it.
     static std::string& ServerArea;
     // The window to open on arrival in the lobby and, behind it, the one to return to.
@@ -53,7 +47,6 @@ public:
     // The opening is a replay, and leads back to the lobby.
     static inline bool IsOnlyUseOpenning = false;
     static inline bool IsOnlyEditName = false;
-    static inline bool IsEventTime = false;
     static inline int Lobby_Shop_Hero_GoodIndex = 0;
     static inline int Lobby_Shop_Prop_GoodIndex = 0;
     static inline int Lobby_Shop_Diamond_GoodIndex = 0;
