@@ -2,6 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "foundation/assets/assets_manager.h"
 #include "match/world/floor_items.h"
 #include "match/world/world_manager.h"
