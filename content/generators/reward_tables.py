@@ -7,10 +7,9 @@ LEVEL_COUNT = 30
 FESTIVALS = [(date(2026, 12, 24), 11), (date(2027, 2, 5), 7), (date(2027, 6, 9), 3), (date(2027, 9, 15), 3)]
 
 
-def day_reward(day):
-    """Rises through each week to a large seventh day."""
-    week_day = (day - 1) % 7
-    return {"Day": day, "Gold": 100, "Diamond": 1000 if week_day == 6 else 200 + 50 * week_day}
+def month_of(diamonds):
+    """The same on every day, because the rewards window names the amount before the claim."""
+    return [{"Day": day, "Gold": 100, "Diamond": diamonds} for day in range(1, DAYS_IN_MONTH + 1)]
 
 
 def festival_reward(day):
@@ -24,10 +23,8 @@ def level(number):
 
 
 def generate(out):
-    days = [day_reward(day) for day in range(1, DAYS_IN_MONTH + 1)]
-    out.json("tables/DailyReward.json", days)
-    # The reward popup reads a night claim's amount from the daily table, so the two must agree.
-    out.json("tables/NightReward.json", days)
+    out.json("tables/DailyReward.json", month_of(100))
+    out.json("tables/NightReward.json", month_of(200))
     out.json("tables/ActivityReward.json",
              [festival_reward(start + timedelta(day)) for start, length in FESTIVALS for day in range(length)])
     out.json("tables/Lv.json", [level(number) for number in range(1, LEVEL_COUNT + 1)])

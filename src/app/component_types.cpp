@@ -6,7 +6,9 @@
 #include "match/components.h"
 #include "network/gameserver/components.h"
 #include "render/components.h"
+#include "ui/features/components.h"
 #include "ui/framework/components.h"
+#include "ui/lobby/components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {
@@ -16,6 +18,8 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterFoundationComponents(registry);
     RegisterGameServerComponents(registry);
     RegisterUiFrameworkComponents(registry);
+    RegisterLobbyComponents(registry);
+    RegisterLobbyFeatureComponents(registry);
     RegisterUserServerComponents(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);

@@ -70,7 +70,7 @@ TEST_F(ContentTest, TheRowsThatTheCodeNamesExist) {
     for (int pack = 1; pack <= 6; ++pack)
         EXPECT_GT(tables.Shop.GetByID(fmt::format("U00{}", pack)).GetDiamond, 0);
     for (int day = 1; day <= 31; ++day)
-        EXPECT_EQ(tables.DailyReward.GetByDay(day).Diamond, tables.NightReward.GetByDay(day).Diamond);
+        EXPECT_TRUE(tables.DailyReward.GetByDay(day).Diamond == 100 && tables.NightReward.GetByDay(day).Diamond == 200);
     EXPECT_TRUE(tables.Buff.HasByID("V001") && tables.AssetReward.HasByID(1));
     EXPECT_GT(tables.UIConst.GetByID("AbilityMax").Value, 0);
     EXPECT_GT(tables.Const.ChangePlayerNameDiamond(), 0);

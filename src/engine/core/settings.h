@@ -38,12 +38,14 @@ struct Settings {
     std::string GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl;
     // The partner app, its download pages, and the page for when it cannot be launched.
     std::string LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraFallbackUrl;
+    // The link that signs a player in at the partner app, and the game's id there.
+    std::string LumoraLoginUrl, LumoraAppId;
     // For the local game server: how long a match lasts, and a waiting room's count-down.
     int MatchSeconds = 180, CountDownSeconds = 8;
     VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
               BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl,
               AddressEchoUrl, BillingPublicKey, EventStart, EventEnd, GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl,
-              LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraFallbackUrl, MatchSeconds,
+              LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId, LumoraFallbackUrl, MatchSeconds,
               CountDownSeconds)
 
     // The settings of this process. Main and tests assign them before anything else runs.

@@ -72,6 +72,16 @@ std::string Device::SystemLanguage() {
     return "en";
 }
 
+std::string Device::TimeZoneId() {
+    if (const char* zone = std::getenv("TZ"); zone && *zone)
+        return zone;
+    constexpr std::string_view kFolder = "zoneinfo/";
+    std::error_code ignored;
+    const std::string file = std::filesystem::read_symlink("/etc/localtime", ignored);
+    const std::size_t folder = file.find(kFolder);
+    return folder == std::string::npos ? "UTC" : file.substr(folder + kFolder.size());
+}
+
 int Device::MemoryMegabytes() {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }

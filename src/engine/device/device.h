@@ -35,6 +35,8 @@ public:
     virtual std::string OperatingSystem();
     // A two-letter code, such as "zh".
     virtual std::string SystemLanguage();
+    // Such as "Asia/Taipei".
+    virtual std::string TimeZoneId();
     virtual int MemoryMegabytes();
     // Any interface that is up counts, loopback too.
     virtual bool IsNetworkReachable();
@@ -53,6 +55,7 @@ public:
     // Other apps, by package id.
     virtual bool IsAppInstalled(const std::string& /*package*/) { return false; }
     virtual bool LaunchApp(const std::string& /*package*/) { return false; }
+    virtual bool LaunchAppWithLink(const std::string& /*package*/, const std::string& /*link*/) { return false; }
 
     // From 0 (low) to 2. The highest smooths edges even where that is slow.
     static inline int QualityLevel = 0;

@@ -62,7 +62,9 @@ void UITheme_LobbyScene::StartProcess() {
 
 void UITheme_LobbyScene::SwitchSibling(const SceneObject& targetA, SceneObject& targetB, bool isDown) {
     const int indexA = targetA.SiblingIndex(), indexB = targetB.SiblingIndex();
-    NowUseTargetB_SwitchSiblingIndex = indexB;
+    CancelCalls("RecoverySibling");
+    if (!NowUseTargetB_SwitchSiblingIndex)
+        NowUseTargetB_SwitchSiblingIndex = indexB;
     if (indexB > indexA)
         targetB.SetSiblingIndex(isDown ? indexA : indexA + 1);
     else if (!isDown)
@@ -72,8 +74,8 @@ void UITheme_LobbyScene::SwitchSibling(const SceneObject& targetA, SceneObject& 
 void UITheme_LobbyScene::RecoverySwitchSibling(SceneObject& target, float delayTime) {
     NowRecoveryUI = &target;
     RestartInvoke("RecoverySibling", delayTime, [this] {
-        if (NowRecoveryUI)
-            NowRecoveryUI->SetSiblingIndex(NowUseTargetB_SwitchSiblingIndex);
+        if (const auto place = std::exchange(NowUseTargetB_SwitchSiblingIndex, std::nullopt); place && NowRecoveryUI)
+            NowRecoveryUI->SetSiblingIndex(*place);
     });
 }
 

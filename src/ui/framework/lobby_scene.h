@@ -78,7 +78,8 @@ private:
     void OpenQueuedShop();
     void StartProcess();
 
-    int NowUseTargetB_SwitchSiblingIndex = 0;
+    // Set while B is away from its place.
+    std::optional<int> NowUseTargetB_SwitchSiblingIndex;
     Handle<SceneObject> NowRecoveryUI;
 };
 

@@ -8,6 +8,8 @@ WindowRoot {
     property alias closable: box.closable
     property real panelWidth: 1100
     property real panelHeight: 700
+    // How far below the middle of the screen the panel sits.
+    property real panelDrop: 16
     default property alias content: box.content
 
     signal closeClicked
@@ -20,7 +22,7 @@ WindowRoot {
         },
         Panel {
             id: box
-            anchors { centerIn: parent; verticalCenterOffset: 16 }
+            anchors { centerIn: parent; verticalCenterOffset: popup.panelDrop }
             width: popup.panelWidth
             height: popup.panelHeight
             scale: popup.shown ? 1 : 0.8

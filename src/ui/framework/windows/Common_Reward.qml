@@ -28,7 +28,7 @@ WindowRoot {
             y: -370
             scale: 1.3
             visible: context.MessageType !== "Null"
-            text: term(context.MessageType === "Purchase" ? "Common_Reward_002" : "Common_Reward_001")
+            text: term(context.MessageType === "Purchase" ? "Common_Reward_005" : "Common_Reward_004")
         }
         ListView {
             id: cells

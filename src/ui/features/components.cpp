@@ -1,0 +1,15 @@
+#include "ui/features/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "ui/features/event_windows.h"
+#include "ui/features/lobby_bouns.h"
+
+namespace Vyperon {
+
+void RegisterLobbyFeatureComponents(ComponentRegistry& registry) {
+    registry.Add<Lobby_ActivityBouns>("Lobby_ActivityBouns");
+    registry.Add<Lobby_Announcement>("Lobby_Announcement");
+    registry.Add<Lobby_Bouns>("Lobby_Bouns");
+}
+
+} // namespace Vyperon
