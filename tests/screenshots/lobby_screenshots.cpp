@@ -12,8 +12,9 @@ protected:
         LobbySteps::Tap(item);
         Take(name);
     }
-    static void WaitForPlayers() {
-        WaitUntil("other players", [] { return Ui::IsShown("seat4/caption"); });
+    void WaitForPlayers() {
+        WaitUntil("other players", [] { return LobbyClient().PlayerNameList.size() > 6; });
+        serverClock.speed = 0;
     }
 };
 
@@ -64,12 +65,11 @@ TEST_F(LobbyScreenshot, PartnerRoom) {
     LobbySteps::Tap("mode2");
     ClickAndTake("Lobby_Self/start", "Lobby_LumoraRoom");
     LobbySteps::Tap("room0/quickJoin");
-    WaitUntil("the own seat", [] { return Ui::IsShown("ownSeat"); });
+    WaitForPlayers();
     LobbySteps::Tap("emoticons");
     LobbySteps::Tap("emoticon2");
-    WaitForPlayers();
     LobbySteps::Tap("emoticon2");
-    WaitUntil("the echo", [] { return Ui::IsShown("ownSeat/emoticon"); });
+    WaitUntil("the echo", [] { return Ui::IsShown("Grid_Me/emoticon"); });
     ClickAndTake("emoticon3", "Lobby_LumoraWattingRoom");
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/set_up.h"
+#include "engine/scene/time.h"
 #include "local_servers/servers.h"
 #include "tests/driver/ui_driver.h"
 #include "tests/support/engine_test.h"
@@ -11,9 +12,22 @@
 
 namespace Vyperon {
 
+// Runs the game server on the engine's clock, so that a count-down takes as many frames on any machine.
+struct GameServerClock final : EngineService {
+    LocalServers::LocalGameServer* server = nullptr;
+    // At 0 the server still answers, but its time stands still.
+    double speed = 1;
+
+    void OnFrameBegin() override {
+        if (server)
+            server->Advance(speed * Time::RealDelta());
+    }
+};
+
 class GameTest : public EngineTest {
 protected:
-    GameTest() {
+    explicit GameTest(LocalServers::Options options = {}) : servers(Prepared(std::move(options))) {
+        serverClock.server = &servers.Game();
         Settings::Current() = servers.ClientSettings();
         SetUpGame(engine);
     }
@@ -37,7 +51,15 @@ protected:
     }
     static UITheme_CommonScene& Common() { return *UIWorld::UITheme_CommonScene(); }
 
-    LocalServers::Servers servers{{.dataDirectory = dataDirectory.Path()}};
+    LocalServers::Servers servers;
+    GameServerClock& serverClock = Engine::Service<GameServerClock>();
+
+private:
+    LocalServers::Options Prepared(LocalServers::Options options) const {
+        options.dataDirectory = dataDirectory.Path();
+        options.stepsGameServer = true;
+        return options;
+    }
 };
 
 } // namespace Vyperon

@@ -4,7 +4,7 @@
 #include "network/gameserver/lobby.h"
 #include "tests/support/game_test.h"
 #include "ui/framework/windows/common_teach.h"
-#include "ui/lobby/lobby_support.h"
+#include "ui/lobby/naming_windows.h"
 #include "userserver/session/save_theme.h"
 
 namespace Vyperon {
@@ -20,12 +20,11 @@ struct LobbySteps : private GameTest {
         WaitForWindow(UITheme_EWindow::Lobby_EditName);
     }
     // As a named player who has seen the tutorial, registered at the game server.
-    static void EnterLobby(std::string_view name) {
+    static void EnterLobby(const std::string& name) {
         ReachNaming();
-        Tap("Lobby_EditName/name");
-        Ui::Type(name);
-        Ui::Settle();
-        Tap("Lobby_EditName/confirm");
+        Lobby_EditName& naming = UIWorld::UITheme_TeachLobbyScene()->Lobby_EditName();
+        naming.Name = name;
+        naming.Confirm();
         Common_Teach::SkipTeach(Common_Teach::TeachGroup::Lobby01);
         WaitForWindow(UITheme_EWindow::Lobby_Self);
         WaitUntil("the game server", [] { return LobbyClient().IsCanStartGame(); });
