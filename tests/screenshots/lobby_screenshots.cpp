@@ -69,7 +69,7 @@ TEST_F(LobbyScreenshot, PartnerRoom) {
     LobbySteps::Tap("emoticons");
     LobbySteps::Tap("emoticon2");
     LobbySteps::Tap("emoticon2");
-    WaitUntil("the echo", [] { return Ui::IsShown("Grid_Me/emoticon"); });
+    WaitUntil("the echo", [] { return Ui::IsShown("ownSeat/EmoticonPlace/Emoticon"); });
     ClickAndTake("emoticon3", "Lobby_LumoraWattingRoom");
 }
 

@@ -20,7 +20,7 @@ struct RealWindow {
         return size;
     }
 
-    UiHost host{{.size = WantedSize()}};
+    UiHost host{{.size = WantedSize(), .takesFocus = false}};
 };
 
 class Screenshot : RealWindow, public GameTest {

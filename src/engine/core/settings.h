@@ -45,8 +45,8 @@ struct Settings {
     VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
               BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl,
               AddressEchoUrl, BillingPublicKey, EventStart, EventEnd, GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl,
-              LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId, LumoraFallbackUrl, MatchSeconds,
-              CountDownSeconds)
+              LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId,
+              LumoraFallbackUrl, MatchSeconds, CountDownSeconds)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

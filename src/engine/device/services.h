@@ -50,7 +50,10 @@ public:
     virtual void Init(Action /*done*/, std::function<void(bool isGameShown)> /*onVisibility*/) {}
     virtual void ActivateApp() {}
     // Calls back with the user's id, or with none when the sign-in did not happen.
-    virtual void LogIn(const std::vector<std::string>& /*readPermissions*/, std::function<void(const std::string& userId)> done) { done(""); }
+    virtual void LogIn(const std::vector<std::string>& /*readPermissions*/,
+                       std::function<void(const std::string& userId)> done) {
+        done("");
+    }
     virtual void LogOut() {}
 };
 

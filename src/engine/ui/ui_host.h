@@ -20,6 +20,8 @@ public:
         glm::ivec2 size{1280, 720};
         // Needs no display and draws no 3D picture.
         bool headless = false;
+        // Off for windows that share a display: one that loses the focus also loses the press that is under way.
+        bool takesFocus = true;
     };
 
     // Throws std::runtime_error, with a line for the player, without a display or without OpenGL.

@@ -17,7 +17,7 @@ WaitingRoomFrame {
         currency: "UA06206"
         amount: row.CurrencyNums
 
-        Item { x: parent.width / 2; y: parent.height * 0.32; Scene.name: "Emoticon" }
+        Item { x: parent.width / 2; y: parent.height * 0.32; Scene.name: "EmoticonPlace" }
     }
 
     title: term("Lobby_Self_025")

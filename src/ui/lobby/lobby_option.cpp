@@ -17,11 +17,11 @@ struct Language {
     const char* termName = name;
 };
 
-constexpr Language kLanguages[] = {
-    {"繁體", "Taiwan"}, {"简体", "China"}, {"English"}, {"日本語", "Japan"}, {"한국어", "Korean"},
-    {"Indonesian"}, {"Philippine"}, {"French"}, {"Italian"}, {"German"},
-    {"Spanish"}, {"Russian"}, {"Polish"}, {"Finnish"}, {"Dutch"},
-    {"Czech"}, {"Danish"}, {"Norwegian"}, {"Swedish"}, {"Portuguese"}};
+constexpr Language kLanguages[] = {{"繁體", "Taiwan"},   {"简体", "China"}, {"English"},    {"日本語", "Japan"},
+                                   {"한국어", "Korean"}, {"Indonesian"},    {"Philippine"}, {"French"},
+                                   {"Italian"},          {"German"},        {"Spanish"},    {"Russian"},
+                                   {"Polish"},           {"Finnish"},       {"Dutch"},      {"Czech"},
+                                   {"Danish"},           {"Norwegian"},     {"Swedish"},    {"Portuguese"}};
 constexpr const char* kFallbackLanguage = "English";
 
 } // namespace

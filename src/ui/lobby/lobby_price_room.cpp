@@ -57,11 +57,11 @@ void Lobby_PriceRoom::UpdatePrice() {
 
 void Lobby_PriceRoom::UpdatePriceName() {
     const std::string price = TagText(ChoosePriceIndex);
-    PriceName = price.empty()
-                    ? ""
-                    : fmt::format("<color=#FFF6D9>{}</color> <color=#F29DF1>{} {}</color> <color=#FFF6D9>{}</color>",
-                                  GetText("Lobby_Self_022"), price, GetText("Lobby_PriceRoom_009"),
-                                  GetText("Lobby_Self_024"));
+    PriceName =
+        price.empty()
+            ? ""
+            : fmt::format("<color=#FFF6D9>{}</color> <color=#F29DF1>{} {}</color> <color=#FFF6D9>{}</color>",
+                          GetText("Lobby_Self_022"), price, GetText("Lobby_PriceRoom_009"), GetText("Lobby_Self_024"));
 }
 
 void Lobby_PriceRoom::UpdateStageName() {

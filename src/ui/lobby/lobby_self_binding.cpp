@@ -107,7 +107,8 @@ void Lobby_Self::OnFocus(bool hasFocus) {
 void Lobby_Self::ClientBindingLumora() {
     Vyperon::ClientBindingLumora request;
     request.DeviceID = Account::Current().Info.Name;
-    const auto result = Send(request, "Message_030", [](const auto& reply) { return reply.IsOK && !reply.OpenID.empty(); });
+    const auto result =
+        Send(request, "Message_030", [](const auto& reply) { return reply.IsOK && !reply.OpenID.empty(); });
     if (!result)
         return;
     UserCredential::AllUnBind();

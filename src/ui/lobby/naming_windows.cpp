@@ -62,8 +62,8 @@ bool Naming_Context::SendName() const {
     }
     ChangePlayerName command;
     command.NewName = Name;
-    return RunCommand(
-        command, {}, [](ECode, const std::string& message) { ShowRefusal(message, RefusalTerm(message)); });
+    return RunCommand(command, {},
+                      [](ECode, const std::string& message) { ShowRefusal(message, RefusalTerm(message)); });
 }
 
 Lobby_ChangeName::Lobby_ChangeName() : FrontDialog(UITheme_EWindow::Lobby_ChangeName) {

@@ -244,7 +244,8 @@ void Stage::SetUpWindow(const UiHost::Options& options) {
         });
     FitRoot();
     window_->show();
-    window_->requestActivate();
+    if (options.takesFocus)
+        window_->requestActivate();
 }
 
 void Stage::FitRoot() {

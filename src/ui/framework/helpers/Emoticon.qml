@@ -12,7 +12,16 @@ Skeleton {
         ["U0900" + number + "_Idle01"]: 2.4, ["U0900" + number + "_non"]: 0.01
     }), {})
 
+    Rectangle {
+        anchors { fill: parent; margins: -16 }
+        visible: !emoticon.looping && !emoticon.still
+        scale: face.scale
+        radius: width / 2
+        color: Theme.cream
+        border { width: 5; color: Theme.ink }
+    }
     Picture {
+        id: face
         anchors.fill: parent
         sprite: emoticon.current.split("_")[0]
         rotation: 10 * emoticon.wave(3)
