@@ -63,8 +63,7 @@ void UITheme_LobbyScene::StartProcess() {
 void UITheme_LobbyScene::SwitchSibling(const SceneObject& targetA, SceneObject& targetB, bool isDown) {
     const int indexA = targetA.SiblingIndex(), indexB = targetB.SiblingIndex();
     CancelCalls("RecoverySibling");
-    if (!NowUseTargetB_SwitchSiblingIndex)
-        NowUseTargetB_SwitchSiblingIndex = indexB;
+    NowUseTargetB_SwitchSiblingIndex = indexB;
     if (indexB > indexA)
         targetB.SetSiblingIndex(isDown ? indexA : indexA + 1);
     else if (!isDown)

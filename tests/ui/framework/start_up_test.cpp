@@ -48,8 +48,17 @@ TEST_F(StartUpTest, ANewPlayerSeesTheOpeningToItsEnd) {
     const Handle<Loading_Self> loading = &UIWorld::UITheme_LoadingScene()->Loading_Self();
     loading->Touch();
     EXPECT_FALSE(Ui::IsShown("touch") || Scenes::IsLoading());
-    WaitUntil("the downloads", [&] { return loading->Progress == 19; });
-    EXPECT_EQ(loading->ProgressMax, 21);
+    // The last downloads may finish within one frame, and the screen may be gone by the next.
+    int shownProgress = 0, shownMax = 0;
+    WaitUntil("the downloads", [&] {
+        if (!loading)
+            return true;
+        shownProgress = std::max<int>(shownProgress, loading->Progress);
+        shownMax = loading->ProgressMax;
+        return shownProgress >= 19;
+    });
+    EXPECT_GE(shownProgress, 19);
+    EXPECT_EQ(shownMax, 21);
     WaitForScene("Scene_Opening");
     WaitUntil("the film's end", [] { return Scenes::CurrentName() != "Scene_Opening"; });
     EXPECT_EQ(Scenes::CurrentName(), "Scene_TeachLobby");
