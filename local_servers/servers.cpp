@@ -41,7 +41,8 @@ Servers::Servers(const Options& options)
         game_->Start();
     WebPorts ports = options.useFreePorts ? WebPorts() : kStandardPorts;
     ports.agent = options.agentPort.value_or(ports.agent);
-    web_ = std::make_unique<WebServers>(ports, game_->Port(), settings_.UserKey, accounts_, tables_);
+    web_ = std::make_unique<WebServers>(ports, options.advertisedGamePort.value_or(game_->Port()), settings_.UserKey,
+                                        accounts_, tables_);
 
     // Settings that lead to other servers are the user's own, and stay.
     const std::string& agent = settings_.AgentServerUrl;

@@ -17,6 +17,8 @@ struct Options {
     int roomCapacity = GameOptions().roomCapacity;
     // Leaves the game server's clock to the caller, who calls Game().Advance.
     bool stepsGameServer = false;
+    // The game server's port as the agent names it, when clients are to reach it another way, such as through a relay.
+    std::optional<int> advertisedGamePort;
 };
 
 // They serve from construction to destruction. settings.json is made with random keys when it is absent.

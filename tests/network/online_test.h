@@ -10,7 +10,8 @@
 namespace Vyperon {
 
 struct Online : WindowTest {
-    Online() : WindowTest(false) {}
+    explicit Online(LocalServers::Options options = {.matchSeconds = 40})
+        : WindowTest(false), servers(InOurFolder(std::move(options))) {}
     ~Online() override { engine.NotifyQuit(); }
 
     void SetUp() override {
@@ -31,8 +32,15 @@ struct Online : WindowTest {
         });
     }
 
-    LocalServers::Servers servers{{.dataDirectory = dataDirectory.Path(), .matchSeconds = 40, .stepsGameServer = true}};
+    LocalServers::Servers servers;
     GameServer* root = nullptr;
+
+private:
+    LocalServers::Options InOurFolder(LocalServers::Options options) const {
+        options.dataDirectory = dataDirectory.Path();
+        options.stepsGameServer = true;
+        return options;
+    }
 };
 
 } // namespace Vyperon
