@@ -1,0 +1,90 @@
+// The game beside another player on a socket of its own, in the rooms of the local game server.
+#include "foundation/math/exmath_engine.h"
+#include "local_servers/accounts/account_upkeep.h"
+#include "match/world/snake_manager.h"
+#include "tests/local_servers/game_client.h"
+#include "tests/support/lobby_steps.h"
+#include "ui/framework/windows/server_message.h"
+#include "ui/lobby/lobby_support.h"
+
+namespace Vyperon {
+namespace {
+
+using LocalServers::Client;
+using Players = std::vector<VyperPacket::PlayerPacket>;
+
+constexpr LocalServers::RoomKind kStandard{VyperPacket::ERoomType::Standard, 100};
+
+class RoomsTest : public GameTest {
+protected:
+    explicit RoomsTest(LocalServers::Options options = {}) : GameTest(std::move(options)) {
+        tables_.LoadShipped();
+        StartGame();
+    }
+
+    // A new account's, unless it is given the token of one.
+    Client Rival(std::string token = "") {
+        LocalServers::AccountId id{};
+        if (token.empty()) {
+            std::tie(id, token) = servers.Accounts().Transact([&](LocalServers::Transaction& transaction) {
+                const LocalServers::StoredAccount& account = LocalServers::CreatePlayer(transaction, tables_);
+                return std::pair(account.id, transaction.IssueToken(account.id));
+            });
+        }
+        return Client(servers.Game(), id, token, Settings::Current().ConnectionKey);
+    }
+
+    std::string NameOf(const Client& client) {
+        return servers.Accounts().Transact(
+            [&](LocalServers::Transaction& transaction) { return transaction.Get(client.account).Info.Name; });
+    }
+
+    static void OpenPriceRoom() {
+        LobbySteps::EnterLobby("Noodles");
+        LobbySteps::Tap("Lobby_Self/start");
+        WaitForWindow(UITheme_EWindow::Lobby_PriceRoom);
+    }
+
+private:
+    TableSet tables_;
+};
+
+TEST_F(RoomsTest, TwoPlayersMeetInOneRoomAndSeeEachOtherMove) {
+    OpenPriceRoom();
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_WattingRoom);
+    Client rival = Rival();
+    rival.QuickJoin(kStandard);
+    WaitUntil("the rival's seat", [&] { return Ui::IsShown("=" + NameOf(rival)); });
+    const Players players = Client::Last(rival.Lobby<Players>());
+    EXPECT_EQ(std::ranges::count(players, "Noodles", &VyperPacket::PlayerPacket::Name), 1);
+
+    std::optional<int> rivalSlot;
+    WaitUntil("the rival's arena", [&] {
+        for (const auto& arena : rival.Take<VyperPacket::EnterArenaPacket>(EOperationCode::ToArena, 1))
+            rivalSlot = arena.Slot;
+        return rivalSlot.has_value();
+    });
+    rival.Send(EOperationCode::ToArena, {{EClientToArenaCode::LoadingPercent, std::uint8_t{100}}});
+    WaitUntil("the rival's start", [&] { return !rival.Take<Bytes>(EOperationCode::ToArena, 2).empty(); });
+    rival.Send(EOperationCode::ToArena, {{EClientToArenaCode::Ready, 0}});
+    WaitUntil("the start", [&] {
+        return DudavIzaveSnakeManager::gSnake && DudavIzaveSnakeManager::GetDudavIzaveByID(*rivalSlot) &&
+               Ui::IsReachable("Joystick");
+    });
+
+    // Newborns hold still for two seconds.
+    const auto rivalSeen = [&] { return DudavIzaveSnakeManager::GetDudavIzaveByID(*rivalSlot)->currentPosition(); };
+    const Vec3 rivalStart = rivalSeen(), ownStart = DudavIzaveSnakeManager::gSnake->currentPosition();
+    rival.Command(ClientGameCode::DIRECTION, std::uint8_t{0});
+    Ui::Press({400, 400});
+    Ui::MoveTo({300, 400});
+    engine.Run(4);
+    EXPECT_GT(glm::distance(rivalSeen(), rivalStart), 2) << "the rival, as the game shows it";
+    const VyperPacket::GamerPacket own = rival.Sees(LobbyClient().SoltId);
+    EXPECT_GT(glm::distance(ExMath_Engine::ToEngine(own.HeadPos), ownStart), 2) << "the player, as the rival is told";
+    Ui::Release({300, 400});
+}
+
+} // namespace
+} // namespace Vyperon
