@@ -71,11 +71,11 @@ void SphereFrame(benchmark::State& state) {
 }
 BENCHMARK(SphereFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
-// One 20 ms step of the real match scene, by the number of snakes: packets, logic and physics.
+// One 20 ms step of the real match scene with its windows, by the number of snakes: packets, logic and physics.
 void Match(benchmark::State& state, bool draws) {
     OpenWindow();
     Engine engine;
-    CrowdedMatch match(engine, static_cast<int>(state.range(0)));
+    CrowdedMatch match(engine, static_cast<int>(state.range(0)), "GamePlay_H_M201", true);
     UiHost::Draw();
     for (auto _ : state) {
         match.Feed();

@@ -9,6 +9,7 @@
 #include "ui/features/components.h"
 #include "ui/framework/components.h"
 #include "ui/lobby/components.h"
+#include "ui/match/components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {
@@ -20,6 +21,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterUiFrameworkComponents(registry);
     RegisterLobbyComponents(registry);
     RegisterLobbyFeatureComponents(registry);
+    RegisterMatchWindowComponents(registry);
     RegisterUserServerComponents(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);

@@ -25,7 +25,7 @@ struct RealWindow {
 
 class Screenshot : RealWindow, public GameTest {
 protected:
-    Screenshot() {
+    explicit Screenshot(LocalServers::Options options = {}) : GameTest(std::move(options)) {
         Random::Seed(1);
         if (const char* language = std::getenv("SCREENSHOT_LANGUAGE"))
             TermStore::SetCurrentLanguage(language);

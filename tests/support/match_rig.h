@@ -6,6 +6,7 @@
 #include "match/world/snake_manager.h"
 #include "match/world/world_manager.h"
 #include "network/gameserver/game_server.h"
+#include "ui/framework/game_play_scene.h"
 #include "ui/framework/ui_world.h"
 #include "userserver/account/account.h"
 #include "userserver/session/game_login.h"
@@ -39,14 +40,19 @@ public:
                 .Length = length};
     }
 
-    // Loads a map. In a network room `gamers` are its entrants, and slot 0 is the own one.
+    // Loads a map. In a network room `gamers` are its entrants, and slot 0 is the own one. Without a user server the
+    // windows of the match would ask it in vain for the account's figures, so they go unless `keepsHud` is set.
     void Enter(UIWorld::EJoinRoomType room = UIWorld::EJoinRoomType::Standard, const char* map = "GamePlay_H_M201") {
         UIWorld::JoinRoomType = room;
         World::GameServer()->Gamers = {0, States().Gamers};
         Scenes::Load(map);
         engine_.Run(0.06);
+        if (const auto hud = UIWorld::UITheme_GamePlayScene(); hud && !keepsHud)
+            hud->DestroyMe();
         feed_.AttachReceivers();
     }
+
+    bool keepsHud = false;
 
     void Send(ByteCode key, Value value) { feed_.ServerCallback({{key, std::move(value)}}); }
     void SendStates() { Send(Key::GamerInfo, States()); }
@@ -73,7 +79,9 @@ public:
     static constexpr int kPellets = 600;
     static constexpr int kLength = 80;
 
-    CrowdedMatch(Engine& engine, int snakeCount, const char* map = "GamePlay_H_M201") : MatchRig(engine) {
+    CrowdedMatch(Engine& engine, int snakeCount, const char* map = "GamePlay_H_M201", bool withHud = false)
+        : MatchRig(engine) {
+        keepsHud = withHud;
         for (int slot = 0; slot < snakeCount; ++slot) {
             GamerPacket& gamer = gamers.emplace_back(Gamer(slot, PlaceOf(slot), kLength));
             gamer.BodySizeRatio = 1.8f;

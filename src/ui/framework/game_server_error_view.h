@@ -10,7 +10,7 @@ public:
     void ShowConnectFail(const std::string& code) override;
     void ShowSynchronizeFail(const std::string& code) override;
 
-private:
+    // With the clouds.
     static void MoveToLobby();
 };
 

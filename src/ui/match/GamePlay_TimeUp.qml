@@ -1,0 +1,6 @@
+import QtQuick
+
+EndBanner {
+    text: term("GamePlay_TimeUp_001")
+    glow: Theme.cyan
+}

@@ -1,0 +1,36 @@
+#include "tests/screenshots/screenshot.h"
+#include "tests/support/match_steps.h"
+#include "ui/match/game_play_results.h"
+
+namespace Vyperon {
+namespace {
+
+class MatchScreenshot : public Screenshot {
+protected:
+    MatchScreenshot() : Screenshot(MatchSteps::ShortMatches()) {
+        LobbySteps::EnterLobby("Noodles");
+        MatchSteps::EnterMatch();
+    }
+};
+
+TEST_F(MatchScreenshot, FromLiveRankingToSettlement) {
+    engine.Run(3);
+    Take("GamePlay_Self");
+    MatchSteps::WaitForDeath();
+    Take("GamePlay_DeathScreen", 0.6);
+    LobbySteps::Tap("currencyRevive");
+    WaitUntil("the revive", [] { return !MatchSteps::IsOpen(UITheme_EWindow::GamePlay_DeathScreen); });
+    WaitUntil("the time-up banner", [] {
+        return MatchSteps::IsOpen(UITheme_EWindow::GamePlay_TimeUp) ||
+               MatchSteps::IsOpen(UITheme_EWindow::GamePlay_WinningAndDefeat);
+    });
+    Take("GamePlay_TimeUp", 0.5);
+    MatchSteps::WaitForSettlement();
+    Take("GamePlay_Settlement", 1.2);
+    MatchSteps::Hud().UnUseWindow(UITheme_EWindow::GamePlay_Settlement);
+    MatchSteps::Hud().UseWindow(UITheme_EWindow::GamePlay_LeaderBoard);
+    Take("GamePlay_LeaderBoard", 2.5);
+}
+
+} // namespace
+} // namespace Vyperon
