@@ -9,7 +9,7 @@
 
 namespace Vyperon {
 
-struct SentTexts final : IPlayerOutput {
+struct SentTexts : IPlayerOutput {
     void SendInput(float) override {}
     void SendInput(VyperPacket::Skill::Category) override {}
     void Rebirth(int) override {}
@@ -25,6 +25,8 @@ struct SentTexts final : IPlayerOutput {
 
 class CombatTest : public MatchTest {
 protected:
+    static constexpr double kReportSeconds = 0.5;
+
     // The three snakes of MatchTest, on their sides, with their slots loaded.
     void EnterAndStart() {
         EnterWithThreeSnakes();
@@ -36,6 +38,16 @@ protected:
     }
 
     void Say(const std::string& text) { rig.Send(Key::PureData, text); }
+
+    // Steps the match as the server keeps it going, with the snakes where they are.
+    void Play(double seconds) {
+        for (double played = 0; played < seconds; played += kReportSeconds) {
+            rig.SendStates();
+            rig.Send(Key::Environment, 30.0f);
+            rig.Send(Key::DropItem, VyperPacket::DropItemPacket{});
+            engine.Run(kReportSeconds);
+        }
+    }
 
     // The skill objects that are out now.
     static std::vector<SkillBase*> ActiveSkills() {

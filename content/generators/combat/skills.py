@@ -70,16 +70,16 @@ def landing(name, radius, attack, damage, colors, status="", checks=1):
 SKILLS = [
     Skill("ThornRing", "sprout", 14, 6, Area(SPHERE, (3.2, 360), delay=0.25), "Thorns", 8, "Rooted", move=FOLLOW,
           colors=("#2FA84F", MINT, CREAM), look="ring", glyph="thorns", sound="bass 1: C3 G3 C4*2"),
-    Skill("SeedBomb", "sprout", 18, 5, Area(SPHERE, (0.6, 360)), move=TWEEN, travel=(7, 2.5),
+    Skill("SeedBomb", "sprout", 18, 5, Area(SPHERE, (0.6, 360)), move=TWEEN, travel=(5, 1.8),
           landing=landing("SeedBurst", 2.8, "Seed", 14, ("#6FDC4A", GOLD, CREAM)),
           colors=("#6FDC4A", "#7A4A21"), look="ball", glyph="seed", sound="pluck 1: G4 C5 . E5 G5*2"),
     Skill("FireBreath", "ember", 16, 5, Area(SPHERE, (5.5, 80), checks=3), "Flame", 6, "Burning", move=FOLLOW,
           colors=(ORANGE, CORAL, GOLD), look="cone", glyph="flame", sound="wind 1: C4>C6*4\nboom 0.4: C3"),
-    Skill("Meteor", "ember", 24, 3, Area(SPHERE, (0.8, 360)), move=TWEEN, travel=(8, 5),
+    Skill("Meteor", "ember", 24, 3, Area(SPHERE, (0.8, 360)), move=TWEEN, travel=(5.5, 2.5),
           landing=landing("MeteorImpact", 3.4, "Meteor", 25, (ORANGE, GOLD, CORAL), "Burning"),
           colors=(CORAL, ORANGE), look="ball", glyph="meteor", sound="wind 1: C7>C5*3\nboom 1: . . C3*3"),
     Skill("TideWave", "finn", 16, 5, Area(BOX, (3, 2), checks=99, seconds_between=0.2), "Tide", 10, move=TWEEN,
-          travel=(9, 0), colors=(CYAN, "#1F6FE0", WHITE), look="wave", glyph="wave",
+          travel=(7, 0), colors=(CYAN, "#1F6FE0", WHITE), look="wave", glyph="wave",
           sound="wind 1: C5>G5*2 G5>C5*3\nbell 0.3: E5 G5 C6"),
     Skill("BubbleGuard", "finn", 20, 4, Area(SPHERE, (0.8, 360)), status="Shielded", targets=(FRIEND,),
           move=FOLLOW, colors=(CYAN, "#B4F2FF", WHITE), look="bubble", glyph="bubble",
@@ -95,9 +95,9 @@ SKILLS = [
     Skill("Gust", "rio", 14, 6, Area(SPHERE, (5, 120)), "Gust", 8, "Dazed", move=FOLLOW,
           colors=(WHITE, "#35E0A8", CREAM), look="cone", glyph="feather", sound="wind 1: G5>C7*3"),
     Skill("DiveStrike", "rio", 18, 5, Area(SPHERE, (1.6, 360), checks=99, seconds_between=0.1), "Dive", 14,
-          move=TWEEN, travel=(8, 0), colors=(GOLD, "#FF4D5E", CREAM), look="streak", glyph="dive",
+          move=TWEEN, travel=(6, 0), colors=(GOLD, "#FF4D5E", CREAM), look="streak", glyph="dive",
           sound="wind 1: C6>C4*2\nkick 0.6: . . C3"),
-    Skill("VenomSpit", "nefer", 16, 5, Area(SPHERE, (0.5, 360)), move=TWEEN, travel=(7, 2),
+    Skill("VenomSpit", "nefer", 16, 5, Area(SPHERE, (0.5, 360)), move=TWEEN, travel=(5, 1.5),
           landing=landing("VenomPool", 2.6, "Venom", 4, (MINT, "#8CFF5C", VIOLET), "Poisoned", checks=6),
           colors=(MINT, VIOLET), look="ball", glyph="drop", sound="pluck 1: C5 G4 . E4\nwind 0.4: . C5>C4"),
     Skill("Hypnosis", "nefer", 22, 4, Area(SPHERE, (6, 60), delay=0.2), "Hypnosis", 6, "Dazed", move=FOLLOW,
@@ -133,24 +133,30 @@ def looks(skill):
     size = area.size[0]
     if area.shape == BOX:
         width, length = area.size
-        fill = emitter("FxPuff", burst=int(width * length * 2), shape="Disc", radius=0.5, colors=[a, b, c],
-                       startSize=[0.5, 0.9], startLifetime=[0.4, 0.7], sizeOverLife=POP, alphaOverLife=FADE,
-                       facing="Up")
+        fill = emitter("FxGlow", burst=int(width * length * 5) + 10, shape="Disc", radius=0.5, colors=[a, b, c],
+                       startSize=[0.6, 1.1], startLifetime=[0.35, 0.6], startDelay=area.delay, sizeOverLife=POP,
+                       alphaOverLife=FADE)
+        sparks = emitter("FxSparkle", burst=int(width * length * 2) + 6, shape="Disc", radius=0.5, colors=[c, a],
+                         startSpeed=[0.5, 2], startSize=[0.25, 0.45], startLifetime=[0.4, 0.7], startDelay=area.delay,
+                         sizeOverLife=POP)
         # A disc squeezed to the box: the object's children carry the box's proportions.
-        return [node("Box", fill, position=[0, 0.1, 0], scale=[width, 1, length]),
-                node("Edge", emitter("FxGlow", burst=1, startColor=a, startSize=max(width, length) * 1.2,
-                                     startLifetime=0.35, alphaOverLife=FADE), position=[0, 0.3, 0])]
+        return [node("Box", fill, sparks, position=[0, 0.2, 0], scale=[width, 1, length]),
+                node("Charge", emitter("FxGlow", burst=1, startColor=a, startSize=1.8, startLifetime=area.delay + 0.2,
+                                       alphaOverLife=[[0, 0], [0.7, 1], [1, 0]], worldSpace=False),
+                     position=[0, 0.4, -area.ahead])]
     if skill.look == "cone":
         return [node("Breath", emitter("FxPuff", rate=90, duration=0.5, shape="Cone", spread=area.size[1] / 2,
                                        radius=0.2, colors=[a, b, c], startSpeed=[size * 1.6, size * 2.2], drag=1.5,
                                        startSize=[0.5, 1.1], startLifetime=[0.35, 0.55], sizeOverLife=SPREAD,
                                        alphaOverLife=FADE, worldSpace=False))]
     if skill.look in ("ball", "streak"):
-        trail = emitter("FxGlow", rate=60, duration=3, loop=True, colors=[a, b], startSize=[0.4, 0.7],
-                        startLifetime=0.35, sizeOverLife=SHRINK, alphaOverLife=FADE)
-        core = emitter("FxGlow", rate=20, duration=3, loop=True, startColor=WHITE, startSize=1.1, startLifetime=0.12,
+        trail = emitter("FxGlow", rate=90, duration=3, loop=True, colors=[a, b], startSize=[0.6, 1],
+                        startLifetime=0.4, sizeOverLife=SHRINK, alphaOverLife=FADE)
+        sparks = emitter("FxSparkle", rate=30, duration=3, loop=True, colors=[a, WHITE], startSpeed=[0.5, 1.5],
+                         startSize=[0.2, 0.35], startLifetime=0.5, sizeOverLife=SHRINK)
+        core = emitter("FxGlow", rate=80, duration=3, loop=True, startColor=WHITE, startSize=1.5, startLifetime=0.08,
                        worldSpace=False)
-        return [node("Trail", trail), node("Core", core)]
+        return [node("Trail", trail, sparks), node("Core", core)]
     if skill.look == "bubble":
         return [node("Bubble", emitter("FxRing", burst=2, startColor=a, startSize=2.4, startLifetime=0.6,
                                        sizeOverLife=SPREAD, alphaOverLife=FADE))]

@@ -33,7 +33,7 @@ Item {
             height: parent.height * (1 - Math.min(1, Math.max(0, shade.fill)))
             clip: true
 
-            Picture { sprite: "skill_shade"; width: slot.width; height: slot.height; color: "#B0231A4F" }
+            Picture { sprite: "skill_shade"; width: slot.width; height: slot.height; color: "#8C231A4F" }
         }
     }
 
