@@ -2,7 +2,13 @@
 
 #include "combat/channel/on_message.h"
 #include "combat/channel/send_message.h"
+#include "combat/input/skill_aim.h"
 #include "combat/input/skill_buttons.h"
+#include "combat/skills/skill_damage.h"
+#include "combat/skills/skill_message.h"
+#include "combat/skills/skill_state_control.h"
+#include "combat/skills/survival_time.h"
+#include "combat/stages/scene_event_m201.h"
 #include "engine/scene/component_registry.h"
 
 namespace Vyperon {
@@ -12,6 +18,12 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<GamePlayUI_SkillButtonManager>("GamePlayUI_SkillButtonManager");
     registry.Add<RUDP_GamePlay_OnMessage>("RUDP_GamePlay_OnMessage");
     registry.Add<RUDP_GamePlay_SendMessage>("RUDP_GamePlay_SendMessage");
+    registry.Add<SkillAim>("SkillAim");
+    registry.Add<SceneEvent_M201>("SceneEvent_M201");
+    registry.Add<SkillMessage>("SkillMessage");
+    registry.Add<SurvivalTime>("SurvivalTime");
+    registry.Add<skill_Damage>("skill_Damage");
+    registry.Add<skill_StateControl>("skill_StateControl");
 }
 
 } // namespace Vyperon

@@ -68,6 +68,18 @@ public:
             codes.push_back(FromJson<Response>(json).Code);
         return codes;
     }
+    // Whole match payloads, as they have come in since the last call, without waiting for more.
+    std::vector<Payload> TakeMatch() {
+        Pump();
+        std::vector<Payload> payloads;
+        std::erase_if(inbox_, [&](Orvel::IPacket& packet) {
+            const bool isMatch = packet.OperationCode == ByteCode(EOperationCode::GameLogic);
+            if (isMatch)
+                payloads.push_back(std::move(packet.Parameters));
+            return isMatch;
+        });
+        return payloads;
+    }
     VyperPacket::GamerPacket Sees(int slot) {
         return *Last(Feed<VyperPacket::GamersPacket>(VyperPacket::EServerGameCode::GamerInfo)).Gamers.at(slot);
     }

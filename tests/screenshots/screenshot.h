@@ -11,27 +11,21 @@
 
 namespace Vyperon {
 
-// A base of its own, so that the window opens before the engine and closes after it.
+// A base of its own, so that the window opens before the engine and closes after it. The pictures are alike from one
+// run to the next, in the language that SCREENSHOT_LANGUAGE names.
 struct RealWindow {
+    RealWindow() {
+        Random::Seed(1);
+        if (const char* language = std::getenv("SCREENSHOT_LANGUAGE"))
+            TermStore::SetCurrentLanguage(language);
+    }
+
     static glm::ivec2 WantedSize() {
         glm::ivec2 size(1280, 720);
         if (const char* wanted = std::getenv("SCREENSHOT_SIZE"))
             std::sscanf(wanted, "%dx%d", &size.x, &size.y);
         return size;
     }
-
-    UiHost host{{.size = WantedSize(), .takesFocus = false}};
-};
-
-class Screenshot : RealWindow, public GameTest {
-protected:
-    explicit Screenshot(LocalServers::Options options = {}) : GameTest(std::move(options)) {
-        Random::Seed(1);
-        if (const char* language = std::getenv("SCREENSHOT_LANGUAGE"))
-            TermStore::SetCurrentLanguage(language);
-        StartGame();
-    }
-    ~Screenshot() override { EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()); }
 
     // Lets what is opening settle, and writes build/screenshots/LANGUAGE/name.png.
     static void Take(const std::string& name, double settleSeconds = 0.3) {
@@ -41,6 +35,16 @@ protected:
         UiHost::Draw();
         UiHost::SaveScreenshot(folder / (name + ".png"));
     }
+
+    UiHost host{{.size = WantedSize(), .takesFocus = false}};
+};
+
+class Screenshot : RealWindow, public GameTest {
+protected:
+    explicit Screenshot(LocalServers::Options options = {}) : GameTest(std::move(options)) { StartGame(); }
+    ~Screenshot() override { EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()); }
+
+    using RealWindow::Take;
 };
 
 } // namespace Vyperon

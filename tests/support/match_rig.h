@@ -54,7 +54,8 @@ public:
 
     bool keepsHud = false;
 
-    void Send(ByteCode key, Value value) { feed_.ServerCallback({{key, std::move(value)}}); }
+    void Feed(const Payload& payload) { feed_.ServerCallback(payload); }
+    void Send(ByteCode key, Value value) { Feed({{key, std::move(value)}}); }
     void SendStates() { Send(Key::GamerInfo, States()); }
     static DudavIzave& View(int slot) {
         return *Handle<DudavIzave>(DudavIzaveSnakeManager::GetDudavIzaveByID(static_cast<std::uint8_t>(slot)));

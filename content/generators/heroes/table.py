@@ -1,5 +1,7 @@
 """The rows of the skin table."""
 
+from combat.skills import hero_skills
+
 from .cast import skin_id
 
 ROOT, BY_PLAYS, BY_KILLS = 1, 2, 3
@@ -12,6 +14,7 @@ SHOWCASE = "B001"
 def row(skin):
     hero, hero_type, is_basic = skin.hero, f"T{skin.hero_number:03}", skin.place == 0
     basic_id = skin_id(5 * skin.hero_number - 4)
+    skills = hero_skills(hero.name) or hero.skills
     unlock_type, unlock_value = UNLOCKS[skin.place]
     return {
         "ID": skin.id, "NameTerm": f"Snake_Name_{skin.id}", "DescTerm": f"Snake_Desc_{hero_type}",
@@ -22,5 +25,5 @@ def row(skin):
         "ClaimFragment": 20 * (hero.rank + 1), "ClaimCurrency": DIAMOND, "ClaimPrice": hero.price // 10,
         "IsActive": is_basic, "IsBuyable": is_basic, "FirstBuyDiamond": hero.price, "BuyDiamond": hero.price,
         **dict(zip(ABILITIES, hero.abilities)),
-        "Skill1": hero.skills[0], "Skill2": hero.skills[1], "Passive1": hero.passives[0], "Passive2": hero.passives[1],
+        "Skill1": skills[0], "Skill2": skills[1], "Passive1": hero.passives[0], "Passive2": hero.passives[1],
     }

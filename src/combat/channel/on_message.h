@@ -1,4 +1,5 @@
-// The receiving end of the combat text channel. It also knows whether the match is running.
+// The receiving end of the combat text channel: skill uses and statuses that the server announces. It also knows
+// whether the match is running.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,8 @@ public:
     // Opens the clouds.
     void On_GameStart();
     void On_GameStart_LoadAll();
+    // A text with a missing field, a field that is no number or a row that the lists lack is logged and dropped.
+    void On_Message(std::string_view text);
 
     void OnCreated() override { Instance = this; }
 };

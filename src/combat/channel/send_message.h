@@ -1,4 +1,4 @@
-// The sending end of the combat text channel.
+// The sending end of the combat text channel: what the skills hit, and which skill the player uses.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -6,14 +6,29 @@
 
 namespace Vyperon {
 
+class IPlayerOutput;
+
 class RUDP_GamePlay_SendMessage final : public Component {
 public:
     static inline Handle<RUDP_GamePlay_SendMessage> Instance;
 
+    // Where the texts go: the game server's command sender unless set before the first frame.
+    IPlayerOutput* Output = nullptr;
+
+    static void CN_UseSkill(std::uint8_t playerID, int row);
     // A movement skill is a command rather than a text. In an offline room it goes to the simulation.
     static void UseSkill(VyperPacket::Skill::Category category);
 
+    // Neither sends anything for an empty list.
+    void Send_ApplayDamage(std::uint8_t playerID, int damagePercent, std::string_view attackName,
+                           const std::vector<int>& ids);
+    void Send_StatusEffects(std::uint8_t playerID, int row, const std::vector<int>& ids);
+
     void OnCreated() override { Instance = this; }
+    void OnStart() override;
+
+private:
+    void Send(const std::string& text) const;
 };
 
 } // namespace Vyperon

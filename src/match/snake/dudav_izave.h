@@ -81,6 +81,20 @@ public:
 
     Character_Camp Have_Camp{};
     std::vector<Character_Camp> Friendly_Camp, Neutral_Camp, Hostility_Camp;
+    // 1 for the snake whose skill objects report their hits on this client.
+    int SendStatus = -1;
+
+    // A skill slot: the first two are the hero's active skills, the others its passives.
+    struct SkillData {
+        static constexpr int kNone = 9999;
+        int SkillIndex = kNone;
+        float CDTime = 0;
+        int UseQuantity = 0;
+        bool ReviveResetCD = false;
+        // Seconds since the last use, or since the match started.
+        float CDTimeN = 0;
+    };
+    std::vector<SkillData> SkillDatas;
 
     // Head, neck, bodies and tail; empty while the snake is destroyed.
     std::vector<SnakeObject> bodyList;
@@ -130,6 +144,25 @@ public:
     // Asks whoever runs the match for a jump or a change of speed. The result comes back with the states.
     void SendSkill(VyperPacket::Skill::Category category);
 
+    // Loads the slots once, from the first skin that the view wears.
+    void Initial_SkillData();
+    void Add_Skill(int index);
+    float CoolDownCDTime(int slot) const;
+    // Whether the slot holds a skill with uses left whose cool-down is over.
+    bool Examine(int slot) const;
+    void ExamineAndSendSkill(int slot);
+    // Spends a use, restarts the cool-down and asks the server. The skill shows when the server echoes it.
+    void SendSkill(int slot);
+    // The server's echo: the row's skill object starts at the head.
+    void UseSkill(int row);
+    void ResetAllSkillCD();
+    void CoolDownAllSkillCD();
+    // The status starts on the next frame, or starts anew when it runs already.
+    void AddSkillStatus(int row, SceneObject* owner);
+    void CharacterSkillStatus_Remove(SceneObject& status);
+    void ForceDelAllSkillStatus();
+    std::size_t SkillStatusCount() const { return SkillStatus.size(); }
+
     void ShowBounceHit();
     void CompleteRevenge() { playerEnemyID = VyperPacket::kNoKiller; }
     void AddBeat() { ++playerBeatTimes, ++playerComboBeatTimes; }
@@ -140,6 +173,7 @@ public:
 
     void OnStart() override;
     void OnPhysicsStep() override;
+    void OnFrame() override;
     void OnDestroyed() override { removeInstObj(); }
 
 private:
@@ -203,6 +237,24 @@ private:
     Handle<TweenPositionY> twPosY;
     Handle<TweenPositionZ> twPosZ;
     Handle<TweenRotation> twrSnakeSpecialRotation;
+
+    struct NewSkillStatusS {
+        int row;
+        Handle<SceneObject> owner;
+        int damage;
+    };
+    struct SkillStatusS {
+        int row;
+        Handle<SceneObject> object;
+    };
+    void UpdateSkillCD();
+    void ProcessSkillStatus();
+
+    std::string LastSkinName;
+    bool IsInitialSkill = false;
+    double UP_SkillTimeN = 0;
+    std::vector<NewSkillStatusS> NewSkillStatus;
+    std::vector<SkillStatusS> SkillStatus;
 
     std::optional<Snake> ggs;
     bool preAnyBodyRenderIsVisible = false;

@@ -1,5 +1,6 @@
 #include "match/snake/snake_head.h"
 
+#include "combat/input/skill_aim.h"
 #include "engine/physics/physics.h"
 #include "match/control/player_move.h"
 #include "match/snake/dudav_izave.h"
@@ -38,6 +39,23 @@ void SnakeHead::OnStart() {
         return;
     Arrow = Instantiate(ArrowTemplate).Get<SnakeHeadArrow>();
     Arrow->Open(View()->IsOwn());
+    if (View()->IsOwn() && AimTemplate) {
+        Aim = Instantiate(AimTemplate, Vec3(0), {}, Object().Parent()).Get<SkillAim>();
+        Aim->initial(Object());
+        Aim->SetThis(false, true);
+    }
+}
+
+void SnakeHead::OpenSkillAim(const SkillAim_Data& data) {
+    if (Aim) {
+        Aim->Data = data;
+        Aim->SetThis(true, true);
+    }
+}
+
+void SnakeHead::CloseSkillAim() {
+    if (Aim)
+        Aim->SetThis(false, true);
 }
 
 void SnakeHead::OnFrame() {
@@ -48,6 +66,8 @@ void SnakeHead::OnFrame() {
 void SnakeHead::OnDestroyed() {
     if (Arrow)
         Arrow->Object().Destroy();
+    if (Aim)
+        Aim->Object().Destroy();
 }
 
 } // namespace Vyperon

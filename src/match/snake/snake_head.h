@@ -7,6 +7,8 @@ namespace Vyperon {
 
 class DudavIzave;
 class GSidentification;
+class SkillAim;
+struct SkillAim_Data;
 
 class SnakeHeadArrow final : public Component {
 public:
@@ -25,12 +27,18 @@ private:
 class SnakeHead final : public Component {
 public:
     Template ArrowTemplate = "SnakeHeadArrow";
-    VY_FIELDS(ArrowTemplate)
+    // Made for the own snake only.
+    Template AimTemplate = "SkillAim";
+    VY_FIELDS(ArrowTemplate, AimTemplate)
 
     Handle<SnakeHeadArrow> Arrow;
+    Handle<SkillAim> Aim;
     Handle<GSidentification> GS;
     // Null for a head that belongs to no snake, as in a shop.
     DudavIzave* View() const;
+
+    void OpenSkillAim(const SkillAim_Data& data);
+    void CloseSkillAim();
 
     void OnStart() override;
     void OnFrame() override;

@@ -83,7 +83,7 @@ void PacketReceiver_Score::Receive(EServerGameCode key, const Value& value) {
     case EServerGameCode::Broadcast:
         return Log::Debug("PacketReceiver_Score.Broadcast, Packet:{}", value.ToString());
     case EServerGameCode::PureData:
-        return Log::Debug("PacketReceiver_Score.PureData, Packet:{}", value.ToString());
+        return RUDP_GamePlay_OnMessage::Instance->On_Message(value.Get<std::string>());
     case EServerGameCode::GameStart:
         Log::Debug("EServerGameCode.GameStart");
         return RUDP_GamePlay_OnMessage::Instance->On_GameStart();

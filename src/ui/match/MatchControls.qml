@@ -44,7 +44,7 @@ Item {
         anchors.fill: parent
         Scene.name: "Buttons"
         Scene.components: [{
-            type: "GamePlayUI_SkillButtonManager", BigSkill: "Speed", DragSkill: "Jump",
+            type: "GamePlayUI_SkillButtonManager", BigSkill: "Speed", DragSkill: "Jump", Skills: ["Skill0", "Skill1"],
             Button_Flows: ["Speed/Idle", "Speed/Glow", "Speed/Held"]
         }]
 
@@ -69,6 +69,22 @@ Item {
                 text: term("GamePlay_Control_Speed")
                 size: Theme.small
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
+            }
+        }
+        Repeater {
+            model: 2
+
+            SkillSlot {
+                // Over the speed button, the first one nearer the jump button.
+                readonly property var places: [[-150, 250], [40, 300]]
+
+                x: speed.x + places[index][0]
+                y: speed.y - places[index][1] + speed.height - height
+                Scene.name: "Skill" + index
+                Scene.components: [{
+                    type: "GamePlayUI_SkillButtonData", Index: index, Image_CD: "Cooldown", Image_Skill: "Ready",
+                    UnImage_Skill: "Cooling", Time_Particle: "Flash", Press_Particle: "Flash"
+                }]
             }
         }
         Item {

@@ -1,0 +1,29 @@
+#include "combat/skills/survival_time.h"
+
+#include "engine/scene/effect_pool.h"
+#include "engine/scene/time.h"
+
+namespace Vyperon {
+
+void SurvivalTime::ReturnImmediately() {
+    if (IsRePool)
+        return;
+    IsRePool = true;
+    const Vec3 position = Object().Position();
+    const Quat rotation = Object().Rotation();
+    if (IsReGamePool) {
+        Object().SetActive(false);
+    } else if (Object().IsActive()) {
+        Object().SetParent(nullptr);
+        EffectPool::Return(Object());
+    }
+    if (End_Obj)
+        EffectPool::Take(End_Obj, position, rotation);
+}
+
+void SurvivalTime::OnFrame() {
+    if (IsTimeing && Survival_Time <= (Survival_TimeN += Time::Delta()))
+        ReturnImmediately();
+}
+
+} // namespace Vyperon

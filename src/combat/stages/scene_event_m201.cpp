@@ -1,0 +1,29 @@
+#include "combat/stages/scene_event_m201.h"
+
+#include "combat/channel/on_message.h"
+#include "combat/skills/skill_base.h"
+#include "match/snake/dudav_izave.h"
+#include "match/world/snake_manager.h"
+
+namespace Vyperon {
+
+void SceneEvent_M201::OnFrame() {
+    if (!Receiver)
+        Receiver = RUDP_GamePlay_OnMessage::Instance;
+    if (!Receiver || !Receiver->IsPlayGame)
+        return;
+    const DudavIzave* own = DudavIzaveSnakeManager::gSnake.Get();
+    for (const Handle<DudavIzave>& view : DudavIzaveSnakeManager::currentRoomPlayer) {
+        if (!view)
+            continue;
+        const bool isOwn = view.Get() == own;
+        const auto side = static_cast<Character_Camp>(isOwn ? kOwnCamp : kOtherCamp);
+        const auto other = static_cast<Character_Camp>(isOwn ? kOtherCamp : kOwnCamp);
+        view->Have_Camp = side;
+        view->Friendly_Camp = {side};
+        view->Hostility_Camp = {other};
+        view->SendStatus = isOwn ? 1 : 2;
+    }
+}
+
+} // namespace Vyperon

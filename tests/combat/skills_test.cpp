@@ -1,0 +1,191 @@
+#include "combat/input/skill_aim.h"
+#include "combat/input/skill_buttons.h"
+#include "combat/skills/skill_damage.h"
+#include "combat/skills/skill_message.h"
+#include "match/snake/snake_head.h"
+#include "match/world/world_manager.h"
+#include "tests/combat/combat_test.h"
+
+namespace Vyperon {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kThornRing = 0; // the first skill of the own hero: a ring that roots, 3.2 m around the head
+constexpr int kRooted = 6;
+
+struct Skills : CombatTest {
+    Skills() { EnterAndStart(); }
+
+    static DudavIzave& Own() { return MatchRig::View(0); }
+    static GamePlayUI_SkillButtonData& Button(int slot) {
+        return *GamePlayUI_SkillButtonManager::Instance->Skills.at(slot);
+    }
+    static SkillAim& Aim() { return *Own().Head()->Get<SnakeHead>()->Aim; }
+};
+
+TEST_F(Skills, TheSlotsComeFromTheHeroAndCoolDownFromTheStart) {
+    const auto& slots = Own().SkillDatas;
+    ASSERT_EQ(slots.size(), 4u);
+    EXPECT_EQ(slots[0].SkillIndex, kThornRing);
+    EXPECT_EQ(slots[2].SkillIndex, DudavIzave::SkillData::kNone);
+    EXPECT_FALSE(Own().Examine(2)) << "an empty slot is never ready";
+    EXPECT_FALSE(Own().Examine(7)) << "nor is a slot that the hero lacks";
+
+    Own().CooldownReduction = 0.25f;
+    const float seconds = SkillMessage::FindSkill(kThornRing)->CD * 0.75f;
+    EXPECT_FLOAT_EQ(Own().CoolDownCDTime(0), seconds);
+    Own().SkillDatas[0].CDTimeN = seconds - 0.1f;
+    Button(0).OnPointerDown({});
+    Button(0).OnPointerUp({});
+    EXPECT_THAT(sent.Take(), IsEmpty()) << "still cooling down";
+
+    engine.Run(0.2);
+    Button(0).OnPointerDown({});
+    EXPECT_TRUE(Aim().IsOn());
+    Button(0).OnPointerUp({});
+    EXPECT_FALSE(Aim().IsOn());
+    EXPECT_THAT(sent.Take(), ElementsAre("CN_UseSkill:0,0"));
+    EXPECT_EQ(Own().SkillDatas[0].CDTimeN, 0) << "the cool-down starts before the echo";
+    EXPECT_THAT(ActiveSkills(), IsEmpty()) << "nothing shows before the echo";
+
+    Own().ResetAllSkillCD();
+    EXPECT_TRUE(Own().Examine(0)) << "a revive that allows it makes the skill ready";
+    Own().CoolDownAllSkillCD();
+    EXPECT_FALSE(Own().Examine(0));
+}
+
+TEST_F(Skills, AnEchoedSkillHitsTheOtherSideOnceAndItsStatusTakesHoldOnce) {
+    Say("DP_UseSkill:0,0");
+    ASSERT_EQ(ActiveSkills().size(), 1u);
+    engine.Run(1);
+    EXPECT_THAT(sent.Take(), ElementsAre("CN_ApplayDamage:0/0/Thorns/1", "CN_CS_StatusEffects:0/6/1"))
+        << "snake 2 is out of reach, and the caster is on its own side";
+    engine.Run(2);
+    EXPECT_THAT(ActiveSkills(), IsEmpty()) << "the skill object went back to its pool";
+
+    DudavIzave& victim = MatchRig::View(1);
+    for (int i = 0; i < 2; ++i) {
+        Say(fmt::format("DP_CS_StatusEffects:0,{},1", kRooted));
+        engine.Run(1);
+    }
+    EXPECT_EQ(victim.SkillStatusCount(), 1u) << "the same status again starts anew";
+    engine.Run(2.5);
+    EXPECT_EQ(victim.SkillStatusCount(), 0u) << "it lasts 3 s from the last time";
+}
+
+TEST_F(Skills, AnotherSnakesSkillIsShownAndAimedAtTheOwnSide) {
+    Say("DP_UseSkill:1,0");
+    engine.Run(1);
+    EXPECT_THAT(sent.Take(), ElementsAre("CN_ApplayDamage:1/0/Thorns/0", "CN_CS_StatusEffects:1/6/0"))
+        << "every client reports what it sees; the server believes only one";
+}
+
+// Each line: a skill object, where the snakes are, and what it reports. The own snake casts from (0, 0, -5) facing +z.
+TEST_F(Skills, AreaDamageKeepsToItsShapeItsTargetsAndItsLimits) {
+    struct Case {
+        const char* skill;
+        std::vector<std::string> reports;
+    };
+    const std::vector<Case> cases = {
+        {R"("skillColliderMod": 1, "ColliderSphereSize": 3, "Attack_ID": "Bite")", {"CN_ApplayDamage:0/0/Bite/1"}},
+        {R"("skillColliderMod": 1, "ColliderSphereSize": 3, "ColliderSphereAngles": 60, "Attack_ID": "Bite")", {}},
+        {R"("skillColliderMod": 2, "ColliderBoxSize": [5, 2, 1], "Attack_ID": "Bite", "Status_Effects_Index": 0)",
+         {"CN_ApplayDamage:0/0/Bite/1"}},
+        {R"("skillColliderMod": 1, "ColliderSphereSize": 3, "Attack_ID": "null", "Status_Effects_Index": 2)",
+         {"CN_CS_StatusEffects:0/2/1"}},
+        {R"("skillColliderMod": 1, "ColliderSphereSize": 3, "Attack_ID": "Bite", "TagDamage": [])", {}},
+        {R"("skillColliderMod": 1, "ColliderSphereSize": 3, "Attack_ID": "Bite", "TagDamage": [1])",
+         {"CN_ApplayDamage:0/0/Bite/0"}},
+        {R"("skillColliderMod": 1, "ColliderSphereSize": 3, "Attack_ID": "Bite", "Effect_Per_Damage": 40,
+            "Player_Overlap_One": false, "Spawnrate": 0.3, "Overlap_Quantity": 2)",
+         {"CN_ApplayDamage:0/40/Bite/1", "CN_ApplayDamage:0/40/Bite/1"}},
+        {R"("skillColliderMod": 1, "ColliderSphereSize": 30, "Attack_ID": "Bite", "Attack_Quantity": 1)",
+         {"CN_ApplayDamage:0/0/Bite/1"}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Template skill = Template::Define(
+            fmt::format("Case{}", i), fmt::format(R"({{"components": [{{"type": "skill_Damage", "Spawnrate": 0.3, {}}},
+                                           {{"type": "SurvivalTime", "Survival_Time": 1.5}}]}})",
+                                                  cases[i].skill));
+        SceneObject& head = *Own().Head();
+        head.SetEulerAngles(Vec3(0, 0, 0));
+        auto& object = Instantiate(skill, head.Position() + Vec3(0, 0, 0));
+        object.SetRotation(Math::Euler(0, 0, 0));
+        auto& base = *object.Get<SkillBase>();
+        base.SetOwner(&head);
+        base.IsInitialization_SkillBase = true;
+        engine.Run(1.6);
+        EXPECT_EQ(sent.Take(), cases[i].reports) << cases[i].skill;
+    }
+}
+
+TEST_F(Skills, TheAimShowsTheShapeOfTheSkillAndCutsALineToFiveMetres) {
+    using Mod = SkillAim_Data::Mod_enum;
+    SkillAim& aim = Aim();
+    SceneObject& head = *Own().Head();
+    head.SetEulerAngles(Vec3(0, 90, 0));
+
+    SkillAim_Data line{.Mod = Mod::Line, .Power = Vec2(0.5f), .ToPot = Vec2(0, 8)};
+    Own().Head()->Get<SnakeHead>()->OpenSkillAim(line);
+    aim.Main_Update();
+    EXPECT_THAT(aim.Line_Transform->Position(), IsNear(head.Position() + Vec3(2.5f, 0, 0), 0.2f));
+    EXPECT_THAT(aim.Line_Transform->LocalScale(), IsNear(Vec3(1, 1, 5), 0.01f));
+
+    SkillAim_Data box{.Mod = Mod::Box, .Power = Vec2(1, 2), .AngleOffset = 30};
+    box.OtherData = {line, line, line};
+    aim.Data = box;
+    aim.Main_Update();
+    EXPECT_TRUE(aim.Box_Transform->IsActive());
+    EXPECT_FALSE(aim.Line_Transform->IsActive());
+    EXPECT_NEAR(aim.Box_Transform->EulerAngles().y, 120, 0.1f);
+    ASSERT_EQ(aim.OtherSkillAim.size(), 3u);
+
+    box.OtherData = {line};
+    box.AngleLock = true;
+    aim.Data = box;
+    aim.Main_Update();
+    EXPECT_NEAR(aim.Box_Transform->EulerAngles().y, 30, 0.1f);
+    EXPECT_TRUE(aim.OtherSkillAim[0]->IsOn());
+    EXPECT_FALSE(aim.OtherSkillAim[1]->IsOn());
+    EXPECT_FALSE(aim.OtherSkillAim[2]->IsOn());
+
+    // A skill of the list, through the button: a ring about the head.
+    Own().SkillDatas[0].CDTimeN = 100;
+    Button(0).OnPointerDown({});
+    engine.Run(0.04);
+    EXPECT_EQ(aim.Data.Mod, Mod::Circle);
+    EXPECT_TRUE(aim.Circle_Transform->IsActive());
+    EXPECT_THAT(aim.Circle_Transform->LocalScale(), IsNear(Vec3(6.4f, 1, 6.4f), 0.01f));
+    Button(0).OnPointerUp({});
+    EXPECT_FALSE(aim.Circle_Transform->IsActive());
+}
+
+TEST_F(Skills, MalformedTextsChangeNothing) {
+    for (const char* text :
+         {"DP_UseSkill", "DP_UseSkill:", "DP_UseSkill:0", "DP_UseSkill:x,0", "DP_UseSkill:0,99", "DP_UseSkill:0,-1",
+          "DP_UseSkill:0,1e3", "DP_UseSkill:300,0", "DP_UseSkill:7,0", "DP_CS_StatusEffects:0,6",
+          "DP_CS_StatusEffects:0,0,1", "DP_CS_StatusEffects:0,99,1", "DP_CS_StatusEffects:0,6,300",
+          "DP_CS_StatusEffects:9,6,1", "DP_ApplayDamage:1/1", "DP_ApplayDamage:1/2/x", "DP_Unknown:0,0", ":", ""}) {
+        Say(text);
+        engine.Run(0.1);
+        EXPECT_THAT(ActiveSkills(), IsEmpty()) << text;
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(MatchRig::View(slot).SkillStatusCount(), 0u) << text;
+    }
+    EXPECT_THAT(sent.Take(), IsEmpty());
+}
+
+TEST_F(Skills, ADeadSnakeCastsNothingAndTakesNoStatus) {
+    Report(1, EGamerState::Die);
+    engine.Run(0.1);
+    Say("DP_UseSkill:1,0");
+    Say(fmt::format("DP_CS_StatusEffects:0,{},1", kRooted));
+    engine.Run(0.5);
+    EXPECT_THAT(ActiveSkills(), IsEmpty());
+    EXPECT_EQ(MatchRig::View(1).SkillStatusCount(), 0u);
+}
+
+} // namespace
+} // namespace Vyperon
