@@ -4,8 +4,10 @@
 #include "match/world/snake_manager.h"
 #include "tests/local_servers/game_client.h"
 #include "tests/support/lobby_steps.h"
+#include "ui/framework/windows/common_loading.h"
 #include "ui/framework/windows/server_message.h"
 #include "ui/lobby/lobby_support.h"
+#include "userserver/session/user_credential.h"
 
 namespace Vyperon {
 namespace {
@@ -43,6 +45,17 @@ protected:
         LobbySteps::EnterLobby("Noodles");
         LobbySteps::Tap("Lobby_Self/start");
         WaitForWindow(UITheme_EWindow::Lobby_PriceRoom);
+    }
+
+    // The refusal is an error packet; once its message is closed the player is in the room list again.
+    static void ExpectRefusal(const std::string& code) {
+        Ui::Settle();
+        WaitForWindow(UITheme_EWindow::Server_Message);
+        EXPECT_EQ(Ui::TextOf("Server_Message/code"), "Code: " + code);
+        EXPECT_FALSE(CommonTheme::Common_Loading().IsShowClock) << "the busy clock";
+        EXPECT_FALSE(LobbyClient().NeedJoinWaittingRoom);
+        LobbySteps::Tap("Server_Message/first");
+        EXPECT_TRUE(Ui::IsReachable("Lobby_PriceRoom/quickJoin"));
     }
 
 private:
@@ -84,6 +97,51 @@ TEST_F(RoomsTest, TwoPlayersMeetInOneRoomAndSeeEachOtherMove) {
     const VyperPacket::GamerPacket own = rival.Sees(LobbyClient().SoltId);
     EXPECT_GT(glm::distance(ExMath_Engine::ToEngine(own.HeadPos), ownStart), 2) << "the player, as the rival is told";
     Ui::Release({300, 400});
+}
+
+TEST_F(RoomsTest, APlayerWhoseAccountIsTakenElsewhereIsToldAndTheGameEnds) {
+    OpenPriceRoom();
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_WattingRoom);
+    Client elsewhere = Rival(UserCredential::AccessToken);
+    elsewhere.QuickJoin(kStandard);
+    WaitForWindow(UITheme_EWindow::Common_ShowMessage);
+    EXPECT_EQ(Ui::TextOf("Common_ShowMessage/message"), GetText("Server_Message_027"));
+    LobbySteps::Tap("Common_ShowMessage/confirm");
+    EXPECT_TRUE(Engine::Current().IsQuitRequested());
+}
+
+class FullRoomsTest : public RoomsTest {
+protected:
+    FullRoomsTest() : RoomsTest({.roomCapacity = 1}) {}
+};
+
+TEST_F(FullRoomsTest, AFullRoomIsRefusedAndAnotherOneTaken) {
+    Client rival = Rival();
+    rival.QuickJoin(kStandard);
+    OpenPriceRoom();
+    WaitUntil("the rival's room", [] { return Ui::IsShown("join0"); });
+    LobbySteps::Tap("join0");
+    ExpectRefusal("NoAvailableSlot");
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_WattingRoom);
+    TakeErrors();
+}
+
+TEST_F(RoomsTest, AJoinThatTheAccountCannotPayIsRefused) {
+    OpenPriceRoom();
+    servers.Accounts().Transact([&](LocalServers::Transaction& transaction) {
+        transaction.Named(Account::Current().Info.Name).Info.Diamond_BigInt = 10;
+    });
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    ExpectRefusal("InputError_LackDiamond");
+    // The partner rooms take rubies.
+    LobbySteps::Tap("Lobby_PriceRoom/close");
+    LobbySteps::Tap("mode2");
+    LobbySteps::Tap("Lobby_Self/start");
+    LobbySteps::Tap("room0/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
+    TakeErrors();
 }
 
 } // namespace
