@@ -6,6 +6,7 @@
 #include "tests/support/lobby_steps.h"
 #include "ui/framework/windows/common_loading.h"
 #include "ui/framework/windows/server_message.h"
+#include "ui/lobby/lobby_lumora_watting_room.h"
 #include "ui/lobby/lobby_support.h"
 #include "userserver/session/user_credential.h"
 
@@ -109,6 +110,36 @@ TEST_F(RoomsTest, APlayerWhoseAccountIsTakenElsewhereIsToldAndTheGameEnds) {
     EXPECT_EQ(Ui::TextOf("Common_ShowMessage/message"), GetText("Server_Message_027"));
     LobbySteps::Tap("Common_ShowMessage/confirm");
     EXPECT_TRUE(Engine::Current().IsQuitRequested());
+}
+
+// What another player sends is shown as it is, where it belongs, or not at all.
+TEST_F(RoomsTest, APartnerRoomTakesOddListsAndStrayEmoticons) {
+    LobbySteps::EnterLobby("Noodles");
+    LobbySteps::Tap("mode2");
+    LobbySteps::Tap("Lobby_Self/start");
+    LobbySteps::Tap("room0/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
+    WaitUntil("other players", [] { return LobbyClient().PlayerNameList.size() > 3; });
+    serverClock.speed = 0;
+    const Lobby_LumoraWattingRoom& room = UIWorld::UITheme_WaittingRoomScene()->Lobby_LumoraWattingRoom();
+    const int leftSlot = room.ItemEnemy[1].SlotID;
+    const std::string smile = room.ItemExpression[0].AnimIdleName;
+    const auto arrive = [](Payload payload) {
+        LobbyClient().RecvPacket(payload);
+        Ui::Settle();
+    };
+
+    arrive({{0, "AllPeers"}, {1, PlayerList{{4, "S001", "<b>Stranger</b>"}}}, {2, 0}, {3, 17}});
+    EXPECT_EQ(room.ItemPlayerMe.Count(), 0) << "a list without the own name";
+    ASSERT_EQ(room.ItemEnemy.Count(), 2);
+    EXPECT_EQ(Ui::TextOf("seat0/caption"), "<b>Stranger</b>");
+    EXPECT_FALSE(std::isnan(*room.TimePer));
+
+    for (const auto& [slot, emoticon] : {std::pair(4, std::string("NoSuchOne")), {leftSlot, smile}, {9, smile}})
+        arrive({{0, 120}, {1, std::vector<Value>{slot, emoticon}}});
+    EXPECT_FALSE(Ui::IsShown("EmoticonPlace/Emoticon")) << "an unknown emoticon, an empty seat, an unknown slot";
+    arrive({{0, 120}, {1, std::vector<Value>{4, smile}}});
+    EXPECT_TRUE(Ui::IsShown("seat0/EmoticonPlace/Emoticon"));
 }
 
 class FullRoomsTest : public RoomsTest {
