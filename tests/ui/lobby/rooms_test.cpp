@@ -7,6 +7,7 @@
 #include "ui/framework/windows/common_loading.h"
 #include "ui/framework/windows/server_message.h"
 #include "ui/lobby/lobby_lumora_watting_room.h"
+#include "ui/lobby/lobby_price_room.h"
 #include "ui/lobby/lobby_support.h"
 #include "userserver/session/user_credential.h"
 
@@ -110,6 +111,25 @@ TEST_F(RoomsTest, APlayerWhoseAccountIsTakenElsewhereIsToldAndTheGameEnds) {
     EXPECT_EQ(Ui::TextOf("Common_ShowMessage/message"), GetText("Server_Message_027"));
     LobbySteps::Tap("Common_ShowMessage/confirm");
     EXPECT_TRUE(Engine::Current().IsQuitRequested());
+}
+
+TEST_F(RoomsTest, TheStartButtonLeadsToDiamondRoomsAndOnlyToThoseThatAreListed) {
+    LobbySteps::EnterLobby("Noodles");
+    UIWorld::JoinRoomType = UIWorld::EJoinRoomType::Lumora;
+    LobbyClient().IsRegisterSucc = false;
+    LobbySteps::Tap("Lobby_Self/start");
+    WaitForWindow(UITheme_EWindow::Lobby_PriceRoom);
+    EXPECT_TRUE(UIWorld::JoinRoomType == UIWorld::EJoinRoomType::Standard) << "set before the registration";
+    EXPECT_EQ(UIWorld::Lobby_JoinRoomPrice, LobbyClient().RoomTagPrice.at(VyperPacket::ERoomType::Standard).at(0));
+
+    serverClock.speed = 0;
+    LobbyClient().RecvPacket({{0, "Rooms"}, {1, Server::Lobby::Rooms{{2, 1, 10}}}, {2, 0}, {3, 0}});
+    engine.Run(2);
+    const Lobby_PriceRoom& window = UIWorld::UITheme_LobbyScene()->Lobby_PriceRoom();
+    EXPECT_EQ(*window.Price01, "");
+    EXPECT_EQ(*window.PriceName, "");
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    EXPECT_FALSE(LobbyClient().NeedJoinWaittingRoom) << "no join without a price";
 }
 
 // What another player sends is shown as it is, where it belongs, or not at all.
