@@ -71,6 +71,9 @@ TEST_F(RoomsTest, TwoPlayersMeetInOneRoomAndSeeEachOtherMove) {
     Client rival = Rival();
     rival.QuickJoin(kStandard);
     WaitUntil("the rival's seat", [&] { return Ui::IsShown("=" + NameOf(rival)); });
+    ASSERT_FALSE(UserCredential::AccessToken.empty());
+    for (const std::string& line : log.Lines())
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(UserCredential::AccessToken))) << "the join is not logged";
     const Players players = Client::Last(rival.Lobby<Players>());
     EXPECT_EQ(std::ranges::count(players, "Noodles", &VyperPacket::PlayerPacket::Name), 1);
 
