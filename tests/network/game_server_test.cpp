@@ -124,6 +124,7 @@ TEST_F(GameServerLink, MalformedMessagesChangeNothing) {
         {7, {{0, 52}, {1, PlayerList{{1, "S001", "A"}, {1, "S001", "B"}}}, {2, 9}, {3, 17}}},
         {7, {{0, 120}, {1, std::vector<Value>{3}}}},
         {8, {{1, EnterArenaPacket{}}, {2, "slots"}}},
+        {8, {{0, 0}, {2, Bytes{1}}}},
     };
     for (const auto& [code, payload] : cases) {
         EXPECT_THAT(Arrive(code, payload), IsEmpty());

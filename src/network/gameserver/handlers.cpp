@@ -38,6 +38,8 @@ void ToArenaHandler::ServerCallback(const Payload& payload) {
             Log::Info("Start ready ...");
             startReady = true;
             break;
+        default:
+            return Log::Error("Parse EServerToArenaCode fail, Value:{0}", key);
         }
     }
 }

@@ -4,8 +4,12 @@
 #include "match/world/snake_manager.h"
 #include "tests/local_servers/game_client.h"
 #include "tests/support/lobby_steps.h"
+#include "ui/framework/windows/common_loading.h"
 #include "ui/framework/windows/server_message.h"
+#include "ui/lobby/lobby_lumora_watting_room.h"
+#include "ui/lobby/lobby_price_room.h"
 #include "ui/lobby/lobby_support.h"
+#include "userserver/session/user_credential.h"
 
 namespace Vyperon {
 namespace {
@@ -45,6 +49,17 @@ protected:
         WaitForWindow(UITheme_EWindow::Lobby_PriceRoom);
     }
 
+    // The refusal is an error packet; once its message is closed the player is in the room list again.
+    static void ExpectRefusal(const std::string& code) {
+        Ui::Settle();
+        WaitForWindow(UITheme_EWindow::Server_Message);
+        EXPECT_EQ(Ui::TextOf("Server_Message/code"), "Code: " + code);
+        EXPECT_FALSE(CommonTheme::Common_Loading().IsShowClock) << "the busy clock";
+        EXPECT_FALSE(LobbyClient().NeedJoinWaittingRoom);
+        LobbySteps::Tap("Server_Message/first");
+        EXPECT_TRUE(Ui::IsReachable("Lobby_PriceRoom/quickJoin"));
+    }
+
 private:
     TableSet tables_;
 };
@@ -56,6 +71,9 @@ TEST_F(RoomsTest, TwoPlayersMeetInOneRoomAndSeeEachOtherMove) {
     Client rival = Rival();
     rival.QuickJoin(kStandard);
     WaitUntil("the rival's seat", [&] { return Ui::IsShown("=" + NameOf(rival)); });
+    ASSERT_FALSE(UserCredential::AccessToken.empty());
+    for (const std::string& line : log.Lines())
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(UserCredential::AccessToken))) << "the join is not logged";
     const Players players = Client::Last(rival.Lobby<Players>());
     EXPECT_EQ(std::ranges::count(players, "Noodles", &VyperPacket::PlayerPacket::Name), 1);
 
@@ -84,6 +102,100 @@ TEST_F(RoomsTest, TwoPlayersMeetInOneRoomAndSeeEachOtherMove) {
     const VyperPacket::GamerPacket own = rival.Sees(LobbyClient().SoltId);
     EXPECT_GT(glm::distance(ExMath_Engine::ToEngine(own.HeadPos), ownStart), 2) << "the player, as the rival is told";
     Ui::Release({300, 400});
+}
+
+TEST_F(RoomsTest, APlayerWhoseAccountIsTakenElsewhereIsToldAndTheGameEnds) {
+    OpenPriceRoom();
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_WattingRoom);
+    Client elsewhere = Rival(UserCredential::AccessToken);
+    elsewhere.QuickJoin(kStandard);
+    WaitForWindow(UITheme_EWindow::Common_ShowMessage);
+    EXPECT_EQ(Ui::TextOf("Common_ShowMessage/message"), GetText("Server_Message_027"));
+    LobbySteps::Tap("Common_ShowMessage/confirm");
+    EXPECT_TRUE(Engine::Current().IsQuitRequested());
+}
+
+TEST_F(RoomsTest, TheStartButtonLeadsToDiamondRoomsAndOnlyToThoseThatAreListed) {
+    LobbySteps::EnterLobby("Noodles");
+    UIWorld::JoinRoomType = UIWorld::EJoinRoomType::Lumora;
+    LobbyClient().IsRegisterSucc = false;
+    LobbySteps::Tap("Lobby_Self/start");
+    WaitForWindow(UITheme_EWindow::Lobby_PriceRoom);
+    EXPECT_TRUE(UIWorld::JoinRoomType == UIWorld::EJoinRoomType::Standard) << "set before the registration";
+    EXPECT_EQ(UIWorld::Lobby_JoinRoomPrice, LobbyClient().RoomTagPrice.at(VyperPacket::ERoomType::Standard).at(0));
+
+    serverClock.speed = 0;
+    LobbyClient().RecvPacket({{0, "Rooms"}, {1, Server::Lobby::Rooms{{2, 1, 10}}}, {2, 0}, {3, 0}});
+    engine.Run(2);
+    const Lobby_PriceRoom& window = UIWorld::UITheme_LobbyScene()->Lobby_PriceRoom();
+    EXPECT_EQ(*window.Price01, "");
+    EXPECT_EQ(*window.PriceName, "");
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    EXPECT_FALSE(LobbyClient().NeedJoinWaittingRoom) << "no join without a price";
+}
+
+// What another player sends is shown as it is, where it belongs, or not at all.
+TEST_F(RoomsTest, APartnerRoomTakesOddListsAndStrayEmoticons) {
+    LobbySteps::EnterLobby("Noodles");
+    LobbySteps::Tap("mode2");
+    LobbySteps::Tap("Lobby_Self/start");
+    LobbySteps::Tap("room0/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
+    WaitUntil("other players", [] { return LobbyClient().PlayerNameList.size() > 3; });
+    serverClock.speed = 0;
+    const Lobby_LumoraWattingRoom& room = UIWorld::UITheme_WaittingRoomScene()->Lobby_LumoraWattingRoom();
+    const int leftSlot = room.ItemEnemy[1].SlotID;
+    const std::string smile = room.ItemExpression[0].AnimIdleName;
+    const auto arrive = [](Payload payload) {
+        LobbyClient().RecvPacket(payload);
+        Ui::Settle();
+    };
+
+    arrive({{0, "AllPeers"}, {1, PlayerList{{4, "S001", "<b>Stranger</b>"}}}, {2, 0}, {3, 17}});
+    EXPECT_EQ(room.ItemPlayerMe.Count(), 0) << "a list without the own name";
+    ASSERT_EQ(room.ItemEnemy.Count(), 2);
+    EXPECT_EQ(Ui::TextOf("seat0/caption"), "<b>Stranger</b>");
+    EXPECT_FALSE(std::isnan(*room.TimePer));
+
+    for (const auto& [slot, emoticon] : {std::pair(4, std::string("NoSuchOne")), {leftSlot, smile}, {9, smile}})
+        arrive({{0, 120}, {1, std::vector<Value>{slot, emoticon}}});
+    EXPECT_FALSE(Ui::IsShown("EmoticonPlace/Emoticon")) << "an unknown emoticon, an empty seat, an unknown slot";
+    arrive({{0, 120}, {1, std::vector<Value>{4, smile}}});
+    EXPECT_TRUE(Ui::IsShown("seat0/EmoticonPlace/Emoticon"));
+}
+
+class FullRoomsTest : public RoomsTest {
+protected:
+    FullRoomsTest() : RoomsTest({.roomCapacity = 1}) {}
+};
+
+TEST_F(FullRoomsTest, AFullRoomIsRefusedAndAnotherOneTaken) {
+    Client rival = Rival();
+    rival.QuickJoin(kStandard);
+    OpenPriceRoom();
+    WaitUntil("the rival's room", [] { return Ui::IsShown("join0"); });
+    LobbySteps::Tap("join0");
+    ExpectRefusal("NoAvailableSlot");
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_WattingRoom);
+    TakeErrors();
+}
+
+TEST_F(RoomsTest, AJoinThatTheAccountCannotPayIsRefused) {
+    OpenPriceRoom();
+    servers.Accounts().Transact([&](LocalServers::Transaction& transaction) {
+        transaction.Named(Account::Current().Info.Name).Info.Diamond_BigInt = 10;
+    });
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    ExpectRefusal("InputError_LackDiamond");
+    // The partner rooms take rubies.
+    LobbySteps::Tap("Lobby_PriceRoom/close");
+    LobbySteps::Tap("mode2");
+    LobbySteps::Tap("Lobby_Self/start");
+    LobbySteps::Tap("room0/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
+    TakeErrors();
 }
 
 } // namespace

@@ -61,12 +61,19 @@ Item {
 
         SnakeCharacter { size: 340; animation: "Talk" }
         SpeechBubble {
+            id: bubble
             x: 340
             y: 40
             width: 840
-            height: 220
+            height: 250
             text: term("Common_Teach_" + view.tip)
         }
-        Heading { x: 340; y: 270; width: 840; size: 30; color: Theme.gold; text: term("Common_TapToContinue") }
+        Label {
+            anchors { right: bubble.right; bottom: bubble.bottom; rightMargin: 40; bottomMargin: 16 }
+            size: 28
+            color: Theme.violet
+            opacity: 0.6 + 0.4 * Math.abs(Math.sin(view.bob / 4))
+            text: term("Common_TapToContinue")
+        }
     }
 }
