@@ -16,6 +16,8 @@ protected:
 TEST_F(MatchScreenshot, FromLiveRankingToSettlement) {
     engine.Run(3);
     Take("GamePlay_Self");
+    engine.Run(4);
+    Take("GamePlay_Self_Later");
     MatchSteps::WaitForDeath();
     Take("GamePlay_DeathScreen", 0.6);
     LobbySteps::Tap("currencyRevive");
