@@ -141,6 +141,28 @@ TEST_F(MatchHud, RewardsOfTheSameItemAddUpAndAnUnknownOneStillShows) {
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
+class PartnerMatch : public GameTest {
+protected:
+    PartnerMatch() : GameTest(MatchSteps::ShortMatches(90)) {
+        StartGame();
+        LobbySteps::EnterLobby("Noodles");
+        LobbySteps::Tap("mode2");
+        LobbySteps::Tap("Lobby_Self/start");
+        LobbySteps::Tap("room0/quickJoin");
+        MatchSteps::WaitUntilRunning();
+    }
+};
+
+TEST_F(PartnerMatch, ADeathCountsDownToTheRoomList) {
+    MatchSteps::WaitForDeath();
+    const GamePlay_DeathScreen& death = MatchSteps::Hud().GamePlay_DeathScreen();
+    EXPECT_EQ(death.RoomType, UIWorld::EJoinRoomType::Lumora);
+    EXPECT_EQ(death.TicketIcon, "E0031");
+    EXPECT_EQ(death.BackTime, death.StartTime_Back - 1) << "the first tick comes at once";
+    WaitForWindow(UITheme_EWindow::Lobby_LumoraRoom);
+    EXPECT_EQ(*Common().Common_ShowMessage().Message, LocalizationLgg::GetText("GamePlay_DeathScreen_010"));
+}
+
 class WholeMatch : public MatchHud {
 protected:
     WholeMatch() : MatchHud(30) {}
