@@ -27,6 +27,10 @@ TEST_F(MatchScreenshot, FromLiveRankingToSettlement) {
                MatchSteps::IsOpen(UITheme_EWindow::GamePlay_WinningAndDefeat);
     });
     Take("GamePlay_TimeUp", 0.5);
+    MatchSteps::Hud().UnUseWindow(UITheme_EWindow::GamePlay_TimeUp);
+    MatchSteps::Hud().UseWindow(UITheme_EWindow::GamePlay_WinningAndDefeat);
+    Take("GamePlay_WinningAndDefeat", 0.5);
+    MatchSteps::Hud().UnUseWindow(UITheme_EWindow::GamePlay_WinningAndDefeat);
     MatchSteps::WaitForSettlement();
     Take("GamePlay_Settlement", 1.2);
     MatchSteps::Hud().UnUseWindow(UITheme_EWindow::GamePlay_Settlement);
