@@ -59,5 +59,19 @@ TEST_F(MatchJourney, ANewPlayerPlaysTwoMatchesAndKeepsTheBalance) {
     EXPECT_EQ(Diamonds(), balance);
 }
 
+TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {
+    BecomeNamedPlayer("Noodles");
+    Click("Lobby_Self/start");
+    Click("Lobby_PriceRoom/quickJoin");
+    WaitFor("GamePlay_Self/clock");
+    // Both servers go, so the entry price cannot be asked back, and the statistics not sent.
+    Tolerate("Couldn't connect to server");
+    StopServers();
+    const std::string code = WaitFor("Server_Message/code").Text;
+    SavePicture("server_gone");
+    EXPECT_FALSE(IsShown("Common_Loading/clock"));
+    EXPECT_EQ(code, "Code: 250");
+}
+
 } // namespace
 } // namespace Vyperon

@@ -75,6 +75,20 @@ TEST_F(MatchHud, ARevivePaysThePriceOnceAndTheTicketsMustSuffice) {
     EXPECT_EQ(Diamonds(), before - BigInt(UIWorld::Lobby_JoinRoomPrice));
 }
 
+TEST_F(MatchHud, TheEndTakesDownARevivesBusyClock) {
+    MatchSteps::WaitForDeath();
+    serverClock.speed = 0; // the server hears the revive but holds it back
+    LobbySteps::Tap("currencyRevive");
+    EXPECT_TRUE(Common().Common_Loading().IsShowClock);
+    Hud().TimeUpProcess();
+    Hud().TimeUpProcess();
+    EXPECT_FALSE(IsOpen(UITheme_EWindow::GamePlay_DeathScreen));
+    EXPECT_FALSE(Common().Common_Loading().IsShowClock);
+    EXPECT_TRUE(IsOpen(UITheme_EWindow::GamePlay_TimeUp) || IsOpen(UITheme_EWindow::GamePlay_WinningAndDefeat));
+    engine.Run(UITheme_GamePlayScene::kSettlementDelaySeconds + 0.1);
+    EXPECT_TRUE(IsOpen(UITheme_EWindow::GamePlay_Settlement));
+}
+
 TEST_F(MatchHud, LeavingFromTheDeathScreenAsksAndLeadsToTheRoomList) {
     MatchSteps::WaitForDeath();
     LobbySteps::Tap("GamePlay_DeathScreen/back");
