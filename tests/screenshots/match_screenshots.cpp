@@ -16,6 +16,8 @@ protected:
 TEST_F(MatchScreenshot, FromLiveRankingToSettlement) {
     engine.Run(3);
     Take("GamePlay_Self");
+    engine.Run(4);
+    Take("GamePlay_Self_Later");
     MatchSteps::WaitForDeath();
     Take("GamePlay_DeathScreen", 0.6);
     LobbySteps::Tap("currencyRevive");
@@ -25,6 +27,10 @@ TEST_F(MatchScreenshot, FromLiveRankingToSettlement) {
                MatchSteps::IsOpen(UITheme_EWindow::GamePlay_WinningAndDefeat);
     });
     Take("GamePlay_TimeUp", 0.5);
+    MatchSteps::Hud().UnUseWindow(UITheme_EWindow::GamePlay_TimeUp);
+    MatchSteps::Hud().UseWindow(UITheme_EWindow::GamePlay_WinningAndDefeat);
+    Take("GamePlay_WinningAndDefeat", 0.5);
+    MatchSteps::Hud().UnUseWindow(UITheme_EWindow::GamePlay_WinningAndDefeat);
     MatchSteps::WaitForSettlement();
     Take("GamePlay_Settlement", 1.2);
     MatchSteps::Hud().UnUseWindow(UITheme_EWindow::GamePlay_Settlement);

@@ -2,6 +2,7 @@
 
 #include "foundation/sound/audio_theme.h"
 #include "match/markers/head_markers.h"
+#include "match/snake/dudav_izave.h"
 #include "match/world/feed_receivers.h"
 #include "match/world/game_play_manager.h"
 #include "match/world/match_notices.h"
@@ -15,6 +16,9 @@ namespace Vyperon {
 namespace {
 
 using EPlayer = CommonTheme::EPlayer;
+
+// In canvas units: the marker's place above the head, and the arrow's distance from the edge.
+constexpr float kMarkerLift = 110, kArrowMargin = 30;
 
 std::optional<std::uint8_t> OwnSlot() {
     if (const DudavIzave* own = DudavIzaveSnakeManager::gSnake.Get())
@@ -40,6 +44,8 @@ void GamePlay_Self_Player_Context::Init(int rank, const GamePlayStatistics::lead
     }
     CentralPoolNums = "+" + CommonTheme::DigitalConversion(DudavIzaveScoreManager::ServerBounce);
     HeadTransform = DudavIzaveSnakeManager::GetDudavIzaveHeadByID(entry.id);
+    const DudavIzave* snake = DudavIzaveSnakeManager::GetDudavIzaveByID(entry.id);
+    IsDead = !snake || snake->IsDie();
     IsTopThree = rank >= 1 && rank <= 3;
     IsStandard = CommonTheme::IsStandard();
     const auto flow = UIWorld::GamePlayManager();
@@ -51,12 +57,96 @@ void GamePlay_Self_Player_Context::SetCurrency(int amount) {
     CurrencyNumsString = CommonTheme::DigitalConversion(amount);
 }
 
+void GamePlay_Self_Player_Head::OnFrame() {
+    if (!Face)
+        Face = Object().GetInChildren<DudavIzaveHeadUI_Face>(Inactive::Include);
+    if (!Entry || !LockObj)
+        return;
+    if (Face && Entry->Face.Get() != Face.Get())
+        Entry->Face = Face;
+    if (LockObj->Target.Get() != Entry->HeadTransform.Get())
+        LockObj->Target = Entry->HeadTransform;
+}
+
+void GamePlay_Self_Player_Fly::OnLateFrame() {
+    const GamePlay_Self_Player_Context* entry = Entry ? Entry() : nullptr;
+    SceneObject* head = entry ? entry->HeadTransform.Get() : nullptr;
+    if (LockObj && LockObj->Target.Get() != head)
+        LockObj->Target = head;
+    if (!Obj)
+        Obj = Object().FindDescendant("Pointer");
+    if (!Obj)
+        return;
+    const bool isOut = LockObj && LockObj->Out;
+    Obj->SetActive(isOut);
+    if (isOut) {
+        const Vec3 place = Object().LocalPosition();
+        Obj->SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(place.y, place.x))});
+    }
+}
+
+SceneObject* GamePlay_Self::MarkerLayer() {
+    const auto canvas = CharacterStatusCanvas::Instance;
+    return canvas ? canvas->Layers.back().Get() : nullptr;
+}
+
+void GamePlay_Self::AddHeadMarker(const std::shared_ptr<GamePlay_Self_Player_Context>& entry) {
+    SceneObject* layer = MarkerLayer();
+    if (!layer)
+        return;
+    SceneObject& marker = SceneObject::Create("HeadMarker", layer);
+    // Hidden until it has found its head.
+    marker.Add<CanvasGroup>([](CanvasGroup& group) {
+        group.SetBlocksHits(false);
+        group.SetAlpha(0);
+    });
+    marker.Add<Layout>([&](Layout& layout) {
+        layout.Source = "HeadMarker";
+        layout.Context = entry;
+    });
+    auto& lock = marker.Add<LockGameObject>([](LockGameObject& lock) { lock.offset = Vec2(0, kMarkerLift); });
+    marker.Add<GamePlay_Self_Player_Head>([&](GamePlay_Self_Player_Head& head) {
+        head.LockObj = &lock;
+        head.Entry = entry;
+    });
+    markers_.emplace_back(&marker);
+}
+
+void GamePlay_Self::AddLeaderArrow() {
+    SceneObject* layer = MarkerLayer();
+    if (!layer)
+        return;
+    SceneObject& marker = SceneObject::Create("LeaderArrow", layer);
+    marker.Add<CanvasGroup>([](CanvasGroup& group) { group.SetBlocksHits(false); });
+    marker.Add<Layout>([](Layout& layout) { layout.Source = "LeaderArrow"; });
+    auto& lock = marker.Add<LockGameObject>([](LockGameObject& lock) {
+        lock._LookMod = LockGameObject::LookMod::Box;
+        lock.LookF = kArrowMargin;
+    });
+    marker.Add<GamePlay_Self_Player_Fly>([&](GamePlay_Self_Player_Fly& fly) {
+        fly.LockObj = &lock;
+        fly.Entry = [self = Handle<GamePlay_Self>(this)]() -> GamePlay_Self_Player_Context* {
+            return self && self->ItemEnemy.Count() > 0 ? &self->ItemEnemy[0] : nullptr;
+        };
+    });
+    markers_.emplace_back(&marker);
+}
+
+void GamePlay_Self::ShowMarkers(bool isShown) {
+    for (const Handle<SceneObject>& marker : markers_)
+        if (marker)
+            marker->SetActive(isShown);
+}
+
 void GamePlay_Self::AddAction() {
     MatchNotices::FaceShown.Add(this, &GamePlay_Self::PlayFace);
 }
 
 void GamePlay_Self::OpenInit() {
     Model().SetLastSibling(Window());
+    if (markers_.empty())
+        AddLeaderArrow();
+    ShowMarkers(true);
     ItemMe = std::make_shared<GamePlay_Self_Player_Context>();
     ItemEnemy.Resize(1);
     CurrencyIcon = CommonTheme::IsLumora() ? "UA06206" : ImageConst::DiamondIcon;
@@ -68,6 +158,7 @@ void GamePlay_Self::Close() {
     if (!IsOpen)
         return;
     WindowView::Close();
+    ShowMarkers(false);
     Model().RecoveryDefaultSibling(Window());
 }
 
@@ -105,6 +196,7 @@ void GamePlay_Self::UpdateItemAll() {
         if (!entry) {
             entry = &ItemAll.Add();
             entry->Type = row->id == own ? EPlayer::Me : EPlayer::Enemy;
+            AddHeadMarker(ItemAll.Share(ItemAll.Count() - 1));
         }
         entry->Init(GamePlayStatistics::GetRankByID(row->id), *row);
     }

@@ -10,6 +10,7 @@
 namespace Vyperon {
 
 class DudavIzaveHeadUI_Face;
+class LockGameObject;
 
 struct GamePlay_Self_Player_Context : DataContext {
     using EPlayer = CommonTheme::EPlayer;
@@ -28,6 +29,7 @@ struct GamePlay_Self_Player_Context : DataContext {
     Property<bool> IsSomeonePlundered{this, "IsSomeonePlundered"};
     // The snake has left the room; its entry keeps its last values.
     Property<bool> HasLeft{this, "HasLeft"};
+    Property<bool> IsDead{this, "IsDead"};
 
     Handle<SceneObject> HeadTransform;
     Handle<DudavIzaveHeadUI_Face> Face;
@@ -53,6 +55,27 @@ struct GamePlay_Self_Context : DataContext {
     Collection<GamePlay_Self_Player_Context> ItemAll{this, "ItemAll"};
 };
 
+// A marker over a snake's head, with its name and the face that pops up on it.
+class GamePlay_Self_Player_Head final : public Component {
+public:
+    Handle<LockGameObject> LockObj;
+    Handle<DudavIzaveHeadUI_Face> Face;
+    std::shared_ptr<GamePlay_Self_Player_Context> Entry;
+
+    void OnFrame() override;
+};
+
+// Points from the edge of the screen at a head that lies outside it.
+class GamePlay_Self_Player_Fly final : public Component {
+public:
+    Handle<LockGameObject> LockObj;
+    // Shown while the head is outside.
+    Handle<SceneObject> Obj;
+    std::function<GamePlay_Self_Player_Context*()> Entry;
+
+    void OnLateFrame() override;
+};
+
 class GamePlay_Self final : public GamePlayWindow<GamePlay_Self_Context> {
 public:
     static constexpr int kTickingSeconds = 5;
@@ -70,6 +93,12 @@ public:
     void OnFrame() override;
 
 private:
+    // Over the heads, below the controls.
+    static SceneObject* MarkerLayer();
+    void AddHeadMarker(const std::shared_ptr<GamePlay_Self_Player_Context>& entry);
+    void AddLeaderArrow();
+    void ShowMarkers(bool isShown);
+
     void AddAction() override;
     void OpenInit() override;
     void UpdateItemAll();
@@ -79,6 +108,7 @@ private:
     GamePlay_Self_Player_Context* EntryOf(std::uint8_t id) const;
 
     int mRankIndex_Me = -1;
+    std::vector<Handle<SceneObject>> markers_;
 };
 
 } // namespace Vyperon

@@ -75,6 +75,20 @@ TEST_F(MatchHud, ARevivePaysThePriceOnceAndTheTicketsMustSuffice) {
     EXPECT_EQ(Diamonds(), before - BigInt(UIWorld::Lobby_JoinRoomPrice));
 }
 
+TEST_F(MatchHud, TheEndTakesDownARevivesBusyClock) {
+    MatchSteps::WaitForDeath();
+    serverClock.speed = 0; // the server hears the revive but holds it back
+    LobbySteps::Tap("currencyRevive");
+    EXPECT_TRUE(Common().Common_Loading().IsShowClock);
+    Hud().TimeUpProcess();
+    Hud().TimeUpProcess();
+    EXPECT_FALSE(IsOpen(UITheme_EWindow::GamePlay_DeathScreen));
+    EXPECT_FALSE(Common().Common_Loading().IsShowClock);
+    EXPECT_TRUE(IsOpen(UITheme_EWindow::GamePlay_TimeUp) || IsOpen(UITheme_EWindow::GamePlay_WinningAndDefeat));
+    engine.Run(UITheme_GamePlayScene::kSettlementDelaySeconds + 0.1);
+    EXPECT_TRUE(IsOpen(UITheme_EWindow::GamePlay_Settlement));
+}
+
 TEST_F(MatchHud, LeavingFromTheDeathScreenAsksAndLeadsToTheRoomList) {
     MatchSteps::WaitForDeath();
     LobbySteps::Tap("GamePlay_DeathScreen/back");
@@ -139,6 +153,28 @@ TEST_F(MatchHud, RewardsOfTheSameItemAddUpAndAnUnknownOneStillShows) {
     EXPECT_EQ(settlement.ItemProp[isFirst ? 1 : 0].ID, "E9999");
     EXPECT_EQ(settlement.ItemProp[isFirst ? 1 : 0].Icon, "");
     EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+class PartnerMatch : public GameTest {
+protected:
+    PartnerMatch() : GameTest(MatchSteps::ShortMatches(90)) {
+        StartGame();
+        LobbySteps::EnterLobby("Noodles");
+        LobbySteps::Tap("mode2");
+        LobbySteps::Tap("Lobby_Self/start");
+        LobbySteps::Tap("room0/quickJoin");
+        MatchSteps::WaitUntilRunning();
+    }
+};
+
+TEST_F(PartnerMatch, ADeathCountsDownToTheRoomList) {
+    MatchSteps::WaitForDeath();
+    const GamePlay_DeathScreen& death = MatchSteps::Hud().GamePlay_DeathScreen();
+    EXPECT_EQ(death.RoomType, UIWorld::EJoinRoomType::Lumora);
+    EXPECT_EQ(death.TicketIcon, "E0031");
+    EXPECT_EQ(death.BackTime, death.StartTime_Back - 1) << "the first tick comes at once";
+    WaitForWindow(UITheme_EWindow::Lobby_LumoraRoom);
+    EXPECT_EQ(*Common().Common_ShowMessage().Message, LocalizationLgg::GetText("GamePlay_DeathScreen_010"));
 }
 
 class WholeMatch : public MatchHud {

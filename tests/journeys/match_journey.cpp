@@ -1,0 +1,77 @@
+#include "engine/core/text.h"
+#include "tests/journeys/journey.h"
+
+namespace Vyperon {
+namespace {
+
+class MatchJourney : public Journey {
+protected:
+    // Through the naming and the lobby's tips, as a new player.
+    void BecomeNamedPlayer(const std::string& name) {
+        StartAsNewPlayer({"--match-seconds", "40", "--count-down-seconds", "1"});
+        Click("Lobby_EditName/name");
+        Type(name);
+        Click("Lobby_EditName/confirm");
+        FollowTips();
+        WaitFor("Lobby_Self/start");
+    }
+    // Each tip points at what to press, and the next one follows.
+    void FollowTips() {
+        for (int tip = 0; tip < 12; ++tip) {
+            WaitUntil("the lobby", [](const UiReport& report) {
+                return report.Find("Common_Teach/next") || report.Find("Lobby_Self/start");
+            });
+            if (!IsShown("Common_Teach/next"))
+                return;
+            Click(IsShown("Common_Teach/skip") ? "Common_Teach/skip" : "Common_Teach/next");
+        }
+    }
+    std::string Diamonds() { return WaitFor("LobbyCommon_Self/diamonds").Text; }
+
+    // From the room list through a whole match: a death, a revive, the end and its settlement.
+    void PlayMatch(bool revives) {
+        WaitFor("GamePlay_Self/clock");
+        if (revives) {
+            Click("GamePlay_DeathScreen/currencyRevive");
+            WaitUntilGone("GamePlay_DeathScreen/currencyRevive");
+        }
+        WaitFor("GamePlay_Settlement/continue");
+        if (IsShown("Common_Teach/next"))
+            Click("Common_Teach/next");
+    }
+};
+
+TEST_F(MatchJourney, ANewPlayerPlaysTwoMatchesAndKeepsTheBalance) {
+    BecomeNamedPlayer("Noodles");
+    SavePicture("lobby");
+    Click("Lobby_Self/start");
+    Click("Lobby_PriceRoom/quickJoin");
+    PlayMatch(true);
+    SavePicture("settlement");
+    Click("GamePlay_Settlement/continue");
+    PlayMatch(false);
+    Click("GamePlay_Settlement/lobby");
+    const std::string balance = Diamonds();
+    SavePicture("back_in_lobby");
+
+    QuitGame();
+    StartGame();
+    EXPECT_EQ(Diamonds(), balance);
+}
+
+TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {
+    BecomeNamedPlayer("Noodles");
+    Click("Lobby_Self/start");
+    Click("Lobby_PriceRoom/quickJoin");
+    WaitFor("GamePlay_Self/clock");
+    // Both servers go, so the entry price cannot be asked back, and the statistics not sent.
+    Tolerate("Couldn't connect to server");
+    StopServers();
+    const std::string code = WaitFor("Server_Message/code").Text;
+    SavePicture("server_gone");
+    EXPECT_FALSE(IsShown("Common_Loading/clock"));
+    EXPECT_EQ(code, "Code: 250");
+}
+
+} // namespace
+} // namespace Vyperon
