@@ -187,5 +187,14 @@ TEST_F(Skills, ADeadSnakeCastsNothingAndTakesNoStatus) {
     EXPECT_EQ(MatchRig::View(1).SkillStatusCount(), 0u);
 }
 
+TEST_F(Skills, AStatusEndsWithItsSnakesDeath) {
+    Say(fmt::format("DP_CS_StatusEffects:0,{},1", kRooted));
+    engine.Run(0.5);
+    ASSERT_EQ(MatchRig::View(1).SkillStatusCount(), 1u);
+    Report(1, EGamerState::Die);
+    engine.Run(8);
+    EXPECT_EQ(MatchRig::View(1).SkillStatusCount(), 0u);
+}
+
 } // namespace
 } // namespace Vyperon

@@ -45,12 +45,12 @@ void skill_StateControl::ForcedExitCalculation() {
     if (hasExited_)
         return;
     hasExited_ = true;
-    if (DudavIzave* snake = Snake.Get()) {
+    // Taking the status off its snake moves and disables it, which comes back here: by then it has no snake.
+    if (DudavIzave* snake = std::exchange(Snake, nullptr).Get()) {
         if (Transparent)
             snake->OffTransparent();
         snake->CharacterSkillStatus_Remove(Object());
     }
-    Snake = nullptr;
     if (SurvivalTime* lifetime = Lifetime())
         lifetime->ReturnImmediately();
 }
