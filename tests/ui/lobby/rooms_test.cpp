@@ -165,6 +165,22 @@ TEST_F(RoomsTest, APartnerRoomTakesOddListsAndStrayEmoticons) {
     EXPECT_TRUE(Ui::IsShown("seat0/EmoticonPlace/Emoticon"));
 }
 
+TEST_F(RoomsTest, AJoinThatTheAccountCannotPayIsRefused) {
+    OpenPriceRoom();
+    servers.Accounts().Transact([&](LocalServers::Transaction& transaction) {
+        transaction.Named(Account::Current().Info.Name).Info.Diamond_BigInt = 10;
+    });
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    ExpectRefusal("InputError_LackDiamond");
+    // The partner rooms take rubies.
+    LobbySteps::Tap("Lobby_PriceRoom/close");
+    LobbySteps::Tap("mode2");
+    LobbySteps::Tap("Lobby_Self/start");
+    LobbySteps::Tap("room0/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
+    TakeErrors();
+}
+
 class FullRoomsTest : public RoomsTest {
 protected:
     FullRoomsTest() : RoomsTest({.roomCapacity = 1}) {}
@@ -179,22 +195,6 @@ TEST_F(FullRoomsTest, AFullRoomIsRefusedAndAnotherOneTaken) {
     ExpectRefusal("NoAvailableSlot");
     LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
     WaitForWindow(UITheme_EWindow::Lobby_WattingRoom);
-    TakeErrors();
-}
-
-TEST_F(RoomsTest, AJoinThatTheAccountCannotPayIsRefused) {
-    OpenPriceRoom();
-    servers.Accounts().Transact([&](LocalServers::Transaction& transaction) {
-        transaction.Named(Account::Current().Info.Name).Info.Diamond_BigInt = 10;
-    });
-    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
-    ExpectRefusal("InputError_LackDiamond");
-    // The partner rooms take rubies.
-    LobbySteps::Tap("Lobby_PriceRoom/close");
-    LobbySteps::Tap("mode2");
-    LobbySteps::Tap("Lobby_Self/start");
-    LobbySteps::Tap("room0/quickJoin");
-    WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
     TakeErrors();
 }
 
