@@ -6,6 +6,7 @@
 #include "tests/support/lobby_steps.h"
 #include "ui/framework/windows/common_loading.h"
 #include "ui/framework/windows/server_message.h"
+#include "ui/lobby/connected_user.h"
 #include "ui/lobby/lobby_lumora_watting_room.h"
 #include "ui/lobby/lobby_price_room.h"
 #include "ui/lobby/lobby_support.h"
@@ -179,6 +180,17 @@ TEST_F(RoomsTest, AJoinThatTheAccountCannotPayIsRefused) {
     LobbySteps::Tap("room0/quickJoin");
     WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
     TakeErrors();
+}
+
+// Room lists go on arriving every second, and must not keep the join's watchdog at bay.
+TEST_F(RoomsTest, AJoinWithoutAnswerTimesOut) {
+    OpenPriceRoom();
+    UIWorld::UITheme_ConnectedUser()->StartCheckJoinRoom();
+    WaitForWindow(UITheme_EWindow::Server_Message);
+    EXPECT_EQ(Ui::TextOf("Server_Message/code"), "Code: 156");
+    EXPECT_FALSE(UIWorld::UITheme_LobbyScene()->Lobby_PriceRoom().IsOpen);
+    LobbySteps::Tap("Server_Message/first");
+    WaitUntil("the new registration", [] { return LobbyClient().IsCanStartGame(); });
 }
 
 class FullRoomsTest : public RoomsTest {
