@@ -6,6 +6,7 @@
 #include "tests/support/lobby_steps.h"
 #include "ui/framework/windows/common_loading.h"
 #include "ui/framework/windows/server_message.h"
+#include "ui/lobby/connected_user.h"
 #include "ui/lobby/lobby_lumora_watting_room.h"
 #include "ui/lobby/lobby_price_room.h"
 #include "ui/lobby/lobby_support.h"
@@ -165,6 +166,33 @@ TEST_F(RoomsTest, APartnerRoomTakesOddListsAndStrayEmoticons) {
     EXPECT_TRUE(Ui::IsShown("seat0/EmoticonPlace/Emoticon"));
 }
 
+TEST_F(RoomsTest, AJoinThatTheAccountCannotPayIsRefused) {
+    OpenPriceRoom();
+    servers.Accounts().Transact([&](LocalServers::Transaction& transaction) {
+        transaction.Named(Account::Current().Info.Name).Info.Diamond_BigInt = 10;
+    });
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    ExpectRefusal("InputError_LackDiamond");
+    // The partner rooms take rubies.
+    LobbySteps::Tap("Lobby_PriceRoom/close");
+    LobbySteps::Tap("mode2");
+    LobbySteps::Tap("Lobby_Self/start");
+    LobbySteps::Tap("room0/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
+    TakeErrors();
+}
+
+// Room lists go on arriving every second, and must not keep the join's watchdog at bay.
+TEST_F(RoomsTest, AJoinWithoutAnswerTimesOut) {
+    OpenPriceRoom();
+    UIWorld::UITheme_ConnectedUser()->StartCheckJoinRoom();
+    WaitForWindow(UITheme_EWindow::Server_Message);
+    EXPECT_EQ(Ui::TextOf("Server_Message/code"), "Code: 156");
+    EXPECT_FALSE(UIWorld::UITheme_LobbyScene()->Lobby_PriceRoom().IsOpen);
+    LobbySteps::Tap("Server_Message/first");
+    WaitUntil("the new registration", [] { return LobbyClient().IsCanStartGame(); });
+}
+
 class FullRoomsTest : public RoomsTest {
 protected:
     FullRoomsTest() : RoomsTest({.roomCapacity = 1}) {}
@@ -179,22 +207,6 @@ TEST_F(FullRoomsTest, AFullRoomIsRefusedAndAnotherOneTaken) {
     ExpectRefusal("NoAvailableSlot");
     LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
     WaitForWindow(UITheme_EWindow::Lobby_WattingRoom);
-    TakeErrors();
-}
-
-TEST_F(RoomsTest, AJoinThatTheAccountCannotPayIsRefused) {
-    OpenPriceRoom();
-    servers.Accounts().Transact([&](LocalServers::Transaction& transaction) {
-        transaction.Named(Account::Current().Info.Name).Info.Diamond_BigInt = 10;
-    });
-    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
-    ExpectRefusal("InputError_LackDiamond");
-    // The partner rooms take rubies.
-    LobbySteps::Tap("Lobby_PriceRoom/close");
-    LobbySteps::Tap("mode2");
-    LobbySteps::Tap("Lobby_Self/start");
-    LobbySteps::Tap("room0/quickJoin");
-    WaitForWindow(UITheme_EWindow::Lobby_LumoraWattingRoom);
     TakeErrors();
 }
 
