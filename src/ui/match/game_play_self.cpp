@@ -162,6 +162,7 @@ void GamePlay_Self::OpenInit() {
     ShowMarkers(true);
     ItemMe = std::make_shared<GamePlay_Self_Player_Context>();
     ItemEnemy.Resize(1);
+    RoomType = UIWorld::JoinRoomType;
     CurrencyIcon = CommonTheme::IsLumora() ? "UA06206" : ImageConst::DiamondIcon;
     Time = 0;
     TimeInfo = "-";

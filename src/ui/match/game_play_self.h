@@ -46,6 +46,7 @@ private:
 };
 
 struct GamePlay_Self_Context : DataContext {
+    Property<UIWorld::EJoinRoomType> RoomType{this, "RoomType"};
     // The room's currency, which the snakes carry.
     Property<std::string> CurrencyIcon{this, "CurrencyIcon"};
     Property<int> Time{this, "Time"};
