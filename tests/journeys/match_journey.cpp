@@ -36,8 +36,17 @@ protected:
             WaitUntilGone("GamePlay_DeathScreen/currencyRevive");
         }
         WaitFor("GamePlay_Settlement/continue");
-        if (IsShown("Common_Teach/next"))
-            Click("Common_Teach/next");
+    }
+    // The first settlement may show its tip, which leads to the room list, in place of the count-down.
+    void PlayAgain() {
+        WaitUntil("the tip or the count-down", [](const UiReport& report) {
+            const ShownItem* back = report.Find("GamePlay_Settlement/back");
+            return report.Find("Common_Teach/next") || (back && back->Text.ends_with(")"));
+        });
+        if (!IsShown("Common_Teach/next"))
+            return Click("GamePlay_Settlement/continue");
+        Click("Common_Teach/next");
+        Click("Lobby_PriceRoom/quickJoin");
     }
 };
 
@@ -48,7 +57,7 @@ TEST_F(MatchJourney, ANewPlayerPlaysTwoMatchesAndKeepsTheBalance) {
     Click("Lobby_PriceRoom/quickJoin");
     PlayMatch(true);
     SavePicture("settlement");
-    Click("GamePlay_Settlement/continue");
+    PlayAgain();
     PlayMatch(false);
     Click("GamePlay_Settlement/lobby");
     const std::string balance = Diamonds();

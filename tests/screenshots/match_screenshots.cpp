@@ -38,5 +38,12 @@ TEST_F(MatchScreenshot, FromLiveRankingToSettlement) {
     Take("GamePlay_LeaderBoard", 2.5);
 }
 
+TEST_F(Screenshot, TrainingWithTheLiveRanking) {
+    LobbySteps::EnterLobby("Noodles");
+    LobbySteps::Tap("Lobby_Self/train");
+    WaitUntil("the training", [] { return MatchSteps::IsOpen(UITheme_EWindow::GamePlay_Self); });
+    Take("GamePlay_Self_Training", 3);
+}
+
 } // namespace
 } // namespace Vyperon

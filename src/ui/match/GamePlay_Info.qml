@@ -39,7 +39,7 @@ WindowRoot {
                         size: 40
                         color: Theme.coral
                         icon: row.RoomType === "Lumora" ? "UA06206" : "UA06205"
-                        text: "-" + row.LostCurrency
+                        text: (row.LostCurrency === "0" ? "" : "-") + row.LostCurrency
                     }
                 }
             }

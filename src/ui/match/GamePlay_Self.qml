@@ -7,11 +7,14 @@ WindowRoot {
 
     anchors.fill: parent
 
+    // The course has its own words at the top, and no rivals to speak of.
+    readonly property bool training: context.RoomType === "Train"
     readonly property bool ending: context.Time >= 0 && context.Time <= 10 && context.TimeInfo !== "-"
 
     RankCard {
         objectName: "own"
         anchors { left: parent.left; top: parent.top; leftMargin: 24; topMargin: 18 }
+        visible: !window.training
         entry: context.ItemMe
         currencyIcon: context.CurrencyIcon
     }
@@ -37,6 +40,7 @@ WindowRoot {
         objectName: "rival"
         anchors { right: parent.right; top: parent.top; rightMargin: 24; topMargin: 18 }
         mirrored: true
+        visible: !window.training
         entry: context.ItemEnemy.count > 0 ? context.ItemEnemy.at(0) : null
         currencyIcon: context.CurrencyIcon
     }

@@ -80,6 +80,14 @@ Popup {
                 text: window.achievement ? window.achievement.ExpInfo : ""
             }
         }
+        Row {
+            spacing: 18
+            visible: !!window.own && window.own.CentralPoolNums !== "" && window.own.CentralPoolNums !== "0"
+
+            Picture { width: 90; height: 90; sprite: "U006" }
+            Label { anchors.verticalCenter: parent.verticalCenter; size: 34; color: Theme.lilac; text: term("GamePlay_Settlement_008") }
+            Heading { anchors.verticalCenter: parent.verticalCenter; size: 48; color: Theme.gold; text: window.own ? window.own.CentralPoolNums : "" }
+        }
     }
     Well {
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: 130 }

@@ -18,7 +18,7 @@ namespace {
 using EPlayer = CommonTheme::EPlayer;
 
 // In canvas units: the marker's place above the head, and the arrow's distance from the edge.
-constexpr float kMarkerLift = 110, kArrowMargin = 30;
+constexpr float kMarkerLift = 110, kArrowMargin = 150;
 
 std::optional<std::uint8_t> OwnSlot() {
     if (const DudavIzave* own = DudavIzaveSnakeManager::gSnake.Get())
@@ -69,15 +69,17 @@ void GamePlay_Self_Player_Head::OnFrame() {
 }
 
 void GamePlay_Self_Player_Fly::OnLateFrame() {
-    const GamePlay_Self_Player_Context* entry = Entry ? Entry() : nullptr;
-    SceneObject* head = entry ? entry->HeadTransform.Get() : nullptr;
-    if (LockObj && LockObj->Target.Get() != head)
-        LockObj->Target = head;
+    SceneObject* target = Target ? Target() : nullptr;
+    if (LockObj && LockObj->Target.Get() != target)
+        LockObj->Target = target;
     if (!Obj)
         Obj = Object().FindDescendant("Pointer");
     if (!Obj)
         return;
-    const bool isOut = LockObj && LockObj->Out;
+    const Camera* camera = Camera::Main();
+    const Vec3 seen = camera && target ? camera->WorldToViewport(target->Position()) : Vec3(0.5f, 0.5f, 1);
+    const bool isInSight = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    const bool isOut = LockObj && LockObj->Out && !isInSight;
     Obj->SetActive(isOut);
     if (isOut) {
         const Vec3 place = Object().LocalPosition();
@@ -95,14 +97,14 @@ void GamePlay_Self::AddHeadMarker(const std::shared_ptr<GamePlay_Self_Player_Con
     if (!layer)
         return;
     SceneObject& marker = SceneObject::Create("HeadMarker", layer);
-    // Hidden until it has found its head.
-    marker.Add<CanvasGroup>([](CanvasGroup& group) {
-        group.SetBlocksHits(false);
-        group.SetAlpha(0);
-    });
     marker.Add<Layout>([&](Layout& layout) {
         layout.Source = "HeadMarker";
         layout.Context = entry;
+    });
+    // After the layout, which it fades. Hidden until it has found its head.
+    marker.Add<CanvasGroup>([](CanvasGroup& group) {
+        group.SetBlocksHits(false);
+        group.SetAlpha(0);
     });
     auto& lock = marker.Add<LockGameObject>([](LockGameObject& lock) { lock.offset = Vec2(0, kMarkerLift); });
     marker.Add<GamePlay_Self_Player_Head>([&](GamePlay_Self_Player_Head& head) {
@@ -112,22 +114,28 @@ void GamePlay_Self::AddHeadMarker(const std::shared_ptr<GamePlay_Self_Player_Con
     markers_.emplace_back(&marker);
 }
 
-void GamePlay_Self::AddLeaderArrow() {
+void GamePlay_Self::AddEdgeArrow(const std::string& icon, std::function<SceneObject*()> target) {
     SceneObject* layer = MarkerLayer();
     if (!layer)
         return;
-    SceneObject& marker = SceneObject::Create("LeaderArrow", layer);
-    marker.Add<CanvasGroup>([](CanvasGroup& group) { group.SetBlocksHits(false); });
-    marker.Add<Layout>([](Layout& layout) { layout.Source = "LeaderArrow"; });
+    SceneObject& marker = SceneObject::Create("EdgeArrow", layer);
+    marker.Add<Layout>([&](Layout& layout) {
+        auto context = std::make_shared<GamePlay_Self_Arrow_Context>();
+        context->Icon = icon;
+        layout.Source = "EdgeArrow";
+        layout.Context = std::move(context);
+    });
+    marker.Add<CanvasGroup>([](CanvasGroup& group) {
+        group.SetBlocksHits(false);
+        group.SetAlpha(0);
+    });
     auto& lock = marker.Add<LockGameObject>([](LockGameObject& lock) {
         lock._LookMod = LockGameObject::LookMod::Box;
         lock.LookF = kArrowMargin;
     });
     marker.Add<GamePlay_Self_Player_Fly>([&](GamePlay_Self_Player_Fly& fly) {
         fly.LockObj = &lock;
-        fly.Entry = [self = Handle<GamePlay_Self>(this)]() -> GamePlay_Self_Player_Context* {
-            return self && self->ItemEnemy.Count() > 0 ? &self->ItemEnemy[0] : nullptr;
-        };
+        fly.Target = std::move(target);
     });
     markers_.emplace_back(&marker);
 }
@@ -144,11 +152,17 @@ void GamePlay_Self::AddAction() {
 
 void GamePlay_Self::OpenInit() {
     Model().SetLastSibling(Window());
-    if (markers_.empty())
-        AddLeaderArrow();
+    if (markers_.empty()) {
+        BigDim = &SceneObject::Create("GamePlay_Self_Big - Dim");
+        AddEdgeArrow("U006", [dim = BigDim] { return dim.Get(); });
+        AddEdgeArrow("Rank_Star", [self = Handle<GamePlay_Self>(this)]() -> SceneObject* {
+            return self && self->ItemEnemy.Count() > 0 ? self->ItemEnemy[0].HeadTransform.Get() : nullptr;
+        });
+    }
     ShowMarkers(true);
     ItemMe = std::make_shared<GamePlay_Self_Player_Context>();
     ItemEnemy.Resize(1);
+    RoomType = UIWorld::JoinRoomType;
     CurrencyIcon = CommonTheme::IsLumora() ? "UA06206" : ImageConst::DiamondIcon;
     Time = 0;
     TimeInfo = "-";

@@ -46,6 +46,7 @@ private:
 };
 
 struct GamePlay_Self_Context : DataContext {
+    Property<UIWorld::EJoinRoomType> RoomType{this, "RoomType"};
     // The room's currency, which the snakes carry.
     Property<std::string> CurrencyIcon{this, "CurrencyIcon"};
     Property<int> Time{this, "Time"};
@@ -65,15 +66,20 @@ public:
     void OnFrame() override;
 };
 
-// Points from the edge of the screen at a head that lies outside it.
+// Points from the edge of the screen at what lies outside it.
 class GamePlay_Self_Player_Fly final : public Component {
 public:
     Handle<LockGameObject> LockObj;
-    // Shown while the head is outside.
+    // Shown while the target is outside.
     Handle<SceneObject> Obj;
-    std::function<GamePlay_Self_Player_Context*()> Entry;
+    std::function<SceneObject*()> Target;
 
     void OnLateFrame() override;
+};
+
+// What an arrow at the edge shows.
+struct GamePlay_Self_Arrow_Context : DataContext {
+    Property<std::string> Icon{this, "Icon"};
 };
 
 class GamePlay_Self final : public GamePlayWindow<GamePlay_Self_Context> {
@@ -96,7 +102,7 @@ private:
     // Over the heads, below the controls.
     static SceneObject* MarkerLayer();
     void AddHeadMarker(const std::shared_ptr<GamePlay_Self_Player_Context>& entry);
-    void AddLeaderArrow();
+    void AddEdgeArrow(const std::string& icon, std::function<SceneObject*()> target);
     void ShowMarkers(bool isShown);
 
     void AddAction() override;
@@ -109,6 +115,8 @@ private:
 
     int mRankIndex_Me = -1;
     std::vector<Handle<SceneObject>> markers_;
+    // The middle of the arena, where the pot is.
+    Handle<SceneObject> BigDim;
 };
 
 } // namespace Vyperon

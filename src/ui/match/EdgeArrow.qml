@@ -1,4 +1,4 @@
-// At the edge of the screen, the way to the best-placed rival when it is out of sight.
+// At the edge of the screen, the way to the pot or to the best-placed rival when it is out of sight.
 import QtQuick
 import Vyperon
 
@@ -11,7 +11,7 @@ Item {
         Scene.name: "Pointer"
         Scene.active: false
 
-        Picture { anchors.centerIn: parent; width: 96; height: 96; sprite: "Rank_Star" }
+        Picture { anchors.centerIn: parent; width: 96; height: 96; sprite: context.Icon }
         Picture {
             anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: -22 }
             width: 56
