@@ -22,7 +22,8 @@ protected:
     }
 };
 
-// Every skill as the own snake casts it, with the buttons of its slots and the aim of the first.
+// Every skill as the own snake casts it, with the buttons of its slots and the aim of the second, then every status on
+// the own snake.
 TEST_F(MatchScreenshot, Skills) {
     DudavIzave& own = MatchRig::View(0);
     own.SkillDatas[1].CDTimeN = 100;
@@ -44,7 +45,7 @@ TEST_F(MatchScreenshot, Skills) {
     }
     const auto& statuses = SkillMessage::Instance->SkillEffect;
     for (std::size_t row = 1; row < statuses.size(); ++row) {
-        Say(fmt::format("DP_CS_StatusEffects:0,{},1", row));
+        Say(fmt::format("DP_CS_StatusEffects:1,{},0", row));
         Shoot(fmt::format("Match_{}", statuses[row].OBJ.Name()), 1);
     }
 }

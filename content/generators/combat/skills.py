@@ -27,7 +27,7 @@ class Area(NamedTuple):
     """Where a skill hurts: a sphere cut to a cone, or a box, in front of where it stands."""
     shape: int
     size: tuple  # sphere: (radius, cone degrees); box: (width, length)
-    ahead: float = 0  # metres in front of the head
+    ahead: float = 0  # metres in front of the head, for a skill that follows it
     checks: int = 1  # checks that found someone before it stops
     seconds_between: float = 0.5
     delay: float = 0
@@ -86,11 +86,12 @@ SKILLS = [
           sound="bell 1: C6 E6 G6 C7*3"),
     Skill("GroundPound", "mochi", 15, 6, Area(SPHERE, (3.6, 360), delay=0.3), "Pound", 12, "Dazed",
           colors=("#FFB0CB", CREAM, GOLD), look="ring", glyph="pound", sound="kick 1: C3 . C2*3\nboom 0.6: . C3"),
-    Skill("SweetTrap", "mochi", 20, 4, Area(BOX, (3, 3), ahead=2.5, checks=6), "Sticky", 4, "Rooted",
+    Skill("SweetTrap", "mochi", 20, 4, Area(BOX, (3, 3), checks=6), "Sticky", 4, "Rooted", move=TWEEN,
+          travel=(3, 1),
           colors=("#FF85AE", CREAM, MAGENTA), look="pad", glyph="candy", sound="marimba 1: E5 G5 C6 G5 C6*2"),
     Skill("ShockField", "volt", 18, 4, Area(SPHERE, (3, 360), checks=4), "Shock", 5, "Shocked", move=FOLLOW,
           colors=(CYAN, WHITE, GOLD), look="spark", glyph="bolt", sound="chip 1: C6 G5 C6 G5 C6 G5\nhat 0.6: C6*6"),
-    Skill("RailBeam", "volt", 22, 4, Area(BOX, (1.4, 12), ahead=6.5, delay=0.35), "Rail", 20,
+    Skill("RailBeam", "volt", 22, 4, Area(BOX, (1.4, 12), ahead=6.5, delay=0.35), "Rail", 20, move=FOLLOW,
           colors=("#4FF0FF", "#4F7DF0", WHITE), look="beam", glyph="beam", sound="chip 1: C4>C7*3\nsine 0.5: C7*2"),
     Skill("Gust", "rio", 14, 6, Area(SPHERE, (5, 120)), "Gust", 8, "Dazed", move=FOLLOW,
           colors=(WHITE, "#35E0A8", CREAM), look="cone", glyph="feather", sound="wind 1: G5>C7*3"),
@@ -133,17 +134,23 @@ def looks(skill):
     size = area.size[0]
     if area.shape == BOX:
         width, length = area.size
-        fill = emitter("FxGlow", burst=int(width * length * 5) + 10, shape="Disc", radius=0.5, colors=[a, b, c],
-                       startSize=[0.6, 1.1], startLifetime=[0.35, 0.6], startDelay=area.delay, sizeOverLife=POP,
-                       alphaOverLife=FADE)
-        sparks = emitter("FxSparkle", burst=int(width * length * 2) + 6, shape="Disc", radius=0.5, colors=[c, a],
-                         startSpeed=[0.5, 2], startSize=[0.25, 0.45], startLifetime=[0.4, 0.7], startDelay=area.delay,
-                         sizeOverLife=POP)
-        # A disc squeezed to the box: the object's children carry the box's proportions.
-        return [node("Box", fill, sparks, position=[0, 0.2, 0], scale=[width, 1, length]),
-                node("Charge", emitter("FxGlow", burst=1, startColor=a, startSize=1.8, startLifetime=area.delay + 0.2,
-                                       alphaOverLife=[[0, 0], [0.7, 1], [1, 0]], worldSpace=False),
-                     position=[0, 0.4, -area.ahead])]
+        # Discs side by side along the box, so that the particles keep their own shape.
+        count = max(1, round(length / width * 1.5))
+        moving = skill.move == TWEEN
+        timing = dict(rate=60 / count, loop=True, duration=1, worldSpace=False) if moving else dict(
+            burst=int(width * width * 6 / count * length) + 6, startDelay=area.delay)
+        discs = [node(f"Part{i}", emitter("FxGlow", shape="Disc", radius=width / 2, colors=[a, b, c],
+                                          startSize=[0.6, 1.1], startLifetime=[0.35, 0.6], sizeOverLife=POP,
+                                          alphaOverLife=FADE, **timing),
+                      emitter("FxSparkle", shape="Disc", radius=width / 2, colors=[c, a], startSpeed=[0.5, 2],
+                              startSize=[0.2, 0.4], startLifetime=[0.4, 0.7], sizeOverLife=POP,
+                              **{**timing, **({"rate": timing["rate"] / 3} if moving else
+                                               {"burst": timing["burst"] // 3 + 2})}),
+                      position=[0, 0.2, (i + 0.5) * length / count - length / 2]) for i in range(count)]
+        charge = node("Charge", emitter("FxGlow", burst=1, startColor=a, startSize=1.8,
+                                        startLifetime=area.delay + 0.2, alphaOverLife=[[0, 0], [0.7, 1], [1, 0]],
+                                        worldSpace=False), position=[0, 0.4, -area.ahead])
+        return [*discs, *([charge] if area.delay else [])]
     if skill.look == "cone":
         return [node("Breath", emitter("FxPuff", rate=90, duration=0.5, shape="Cone", spread=area.size[1] / 2,
                                        radius=0.2, colors=[a, b, c], startSpeed=[size * 1.6, size * 2.2], drag=1.5,
@@ -159,7 +166,7 @@ def looks(skill):
         return [node("Trail", trail, sparks), node("Core", core)]
     if skill.look == "bubble":
         return [node("Bubble", emitter("FxRing", burst=2, startColor=a, startSize=2.4, startLifetime=0.6,
-                                       sizeOverLife=SPREAD, alphaOverLife=FADE))]
+                                       sizeOverLife=SPREAD, alphaOverLife=FADE), position=[0, 1, 0])]
     rings = [emitter("FxRing", burst=1, facing="Up", startColor=a, startSize=size * 2.2, startLifetime=0.5,
                      startDelay=area.delay, sizeOverLife=SPREAD, alphaOverLife=FADE),
              emitter("FxPuff", burst=int(size * 8), shape="Ring", radius=size * 0.3, colors=[a, b, c],
@@ -177,10 +184,11 @@ def looks(skill):
 
 def skill_object(skill, name):
     area = skill.area
+    assert area.ahead == 0 or skill.move == FOLLOW, f"{skill.name} must follow its caster to stand ahead of it"
     fields = {
         "Delay_Time": area.delay, "Spawnrate": area.seconds_between, "Player_Overlap_One": area.checks == 1,
         "Overlap_Quantity": area.checks, "Is_Fire_End_Die": False, "Sound_Name": "",
-        "SkillMoveMod": skill.move, "MovePotOffset": [0, 0, area.ahead if skill.move == FOLLOW else 0],
+        "SkillMoveMod": skill.move, "MovePotOffset": [0, 0, area.ahead],
         "MoveToPosition": [0, 0, skill.travel[0]], "MoveMaxHeigh": skill.travel[1],
         "MoveLifeTime": 0.3 + skill.travel[0] * 0.07, "skillColliderMod": area.shape,
         "TagDamage": list(skill.targets), "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True,
@@ -195,23 +203,22 @@ def skill_object(skill, name):
         fields |= {"ColliderBoxSize": [area.size[0], 2, area.size[1]]}
     seconds = area.delay + area.checks * area.seconds_between + 0.8 if area.checks < 99 else 0
     seconds = max(seconds, fields["MoveLifeTime"] + 0.1 if skill.move == TWEEN else 0, 1.2)
-    visible = looks(skill)
-    position = [0, 0, area.ahead] if skill.move != FOLLOW else [0, 0, 0]
     return node(name, component("skill_Damage", **fields), component("SurvivalTime", Survival_Time=round(seconds, 2)),
-                children=[node("Look", position=position, children=visible)])
+                children=[node("Look", children=looks(skill))])
 
 
 def status_object(status):
+    """Made for a head of the carrier's scale, which is small, so that a snake of any length wears it alike."""
     a, b, c = status.colors
-    aura = emitter("FxSparkle", rate=14, loop=True, duration=1, shape="Ring", radius=0.5, colors=[a, b, c],
-                   startSpeed=[0.2, 0.6], gravityModifier=-0.1, startSize=[0.18, 0.32], startLifetime=0.7,
+    aura = emitter("FxSparkle", rate=26, loop=True, duration=1, shape="Ring", radius=2, colors=[a, b, c],
+                   startSpeed=[1, 2.5], gravityModifier=-0.5, startSize=[0.8, 1.3], startLifetime=0.8,
                    sizeOverLife=POP)
-    glow = emitter("FxGlow", rate=4, loop=True, duration=1, startColor=a, startSize=1.6, startLifetime=0.6,
-                   alphaOverLife=[[0, 0], [0.5, 0.6], [1, 0]], worldSpace=False)
+    glow = emitter("FxGlow", rate=5, loop=True, duration=1, startColor=a, startSize=7, startLifetime=0.7,
+                   alphaOverLife=[[0, 0], [0.5, 0.7], [1, 0]], worldSpace=False)
     return node(f"Status_{status.name}", component("skill_StateControl", PassTime=status.shake_seconds,
                                                    Transparent=status.see_through),
                 component("SurvivalTime", Survival_Time=status.seconds),
-                children=[node("Aura", aura, position=[0, 0.3, 0]), node("Glow", glow)])
+                children=[node("Aura", aura, position=[0, 1, 0]), node("Glow", glow, position=[0, 2, 0])])
 
 
 GLYPHS = {
