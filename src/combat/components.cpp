@@ -5,6 +5,7 @@
 #include "combat/input/skill_aim.h"
 #include "combat/input/skill_buttons.h"
 #include "combat/skills/skill_damage.h"
+#include "combat/skills/skill_emitters.h"
 #include "combat/skills/skill_message.h"
 #include "combat/skills/skill_state_control.h"
 #include "combat/skills/survival_time.h"
@@ -23,6 +24,8 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<SkillMessage>("SkillMessage");
     registry.Add<SurvivalTime>("SurvivalTime");
     registry.Add<skill_Damage>("skill_Damage");
+    registry.Add<skill_MoverMissile>("skill_MoverMissile");
+    registry.Add<skill_PointTransmitter_n>("skill_PointTransmitter_n");
     registry.Add<skill_StateControl>("skill_StateControl");
 }
 

@@ -2,6 +2,7 @@
 #include "combat/input/skill_buttons.h"
 #include "combat/skills/skill_damage.h"
 #include "combat/skills/skill_message.h"
+#include "engine/scene/effect_pool.h"
 #include "match/snake/snake_head.h"
 #include "match/world/world_manager.h"
 #include "tests/combat/combat_test.h"
@@ -185,6 +186,88 @@ TEST_F(Skills, ADeadSnakeCastsNothingAndTakesNoStatus) {
     engine.Run(0.5);
     EXPECT_THAT(ActiveSkills(), IsEmpty());
     EXPECT_EQ(MatchRig::View(1).SkillStatusCount(), 0u);
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// Skills whose objects only mark where something was spawned.
+struct Spawns : Skills {
+    Spawns() { Template::Define("Probe", R"({"components": [{"type": "SurvivalTime", "Survival_Time": 9}]})"); }
+};
+
+int ActiveNamed(std::string_view name) {
+    int count = 0;
+    Scenes::Top().Search(Inactive::Skip, [&](SceneObject& object) { return count += object.Name() == name, false; });
+    return count;
+}
+
+SceneObject& Launch(const Template& skill, const Vec3& place, float heading = 0) {
+    SceneObject& object = EffectPool::Take(skill, place, Math::Euler(0, heading, 0));
+    auto& base = *object.Get<SkillBase>();
+    base.SetOwner(MatchRig::View(0).Head());
+    base.IsInitialization_SkillBase = true;
+    return object;
+}
+
+TEST_F(Spawns, AnEmitterFiresItsVolleysEachPartAfterItsDelay) {
+    const Template emitter = Template::Define("Volleys", R"({"components": [
+        {"type": "skill_PointTransmitter_n", "DelayTime": 0.5, "Spawnrate": 1, "FiresNumber": 3,
+         "Skills": [{"Obj": "Probe", "DelayTime": 0.3}, {"Obj": "Probe", "Pot": [1, 0, 0]}]},
+        {"type": "SurvivalTime", "Survival_Time": 6}]})");
+    Launch(emitter, Vec3(0));
+    std::vector<int> counts;
+    for (const double seconds : {0.4, 0.2, 0.3, 1.0, 1.0, 1.5})
+        engine.Run(seconds), counts.push_back(ActiveNamed("Probe"));
+    EXPECT_EQ(counts, (std::vector{0, 1, 2, 4, 6, 6}));
+
+    SceneObject& early = Launch(emitter, Vec3(0));
+    engine.Run(0.6);
+    EffectPool::Return(early);
+    engine.Run(0.5);
+    EXPECT_EQ(ActiveNamed("Probe"), 7) << "a part still waiting when its emitter goes back is not spawned";
+}
+
+TEST_F(Spawns, ARainWithoutPlacesFiresNothing) {
+    const Template rain = Template::Define("EmptyRain", R"({"components": [
+        {"type": "skill_PointTransmitter_n", "IsArrowRain": true, "Skills": [{"Obj": "Probe"}]},
+        {"type": "SurvivalTime", "Survival_Time": 2}]})");
+    Launch(rain, Vec3(0));
+    engine.Run(1);
+    EXPECT_EQ(ActiveNamed("Probe"), 0);
+}
+
+// The other snake's head is at (2, 0, -5). The missile starts 4 m behind and 3 m beside it, flying along +z.
+TEST_F(Spawns, AHomingMissileTurnsToItsTargetAndBursts) {
+    for (const bool homes : {true, false}) {
+        const Template missile = Template::Define(fmt::format("Missile{}", homes), fmt::format(R"({{"components": [
+                {{"type": "skill_MoverMissile", "Seeker": {}, "DurationLock": 0.2, "distanceLock": 8,
+                 "Movedistance": 10, "Speed": 2, "Radius": 0.6, "explosiveObject": "Probe"}},
+                {{"type": "SurvivalTime", "Survival_Time": 3}}]}})",
+                                                                                               homes));
+        const int before = ActiveNamed("Probe");
+        SceneObject& shot = Launch(missile, {-1, 0.3f, -9});
+        engine.Run(2.2);
+        EXPECT_EQ(ActiveNamed("Probe") - before, homes ? 1 : 0) << homes;
+        EXPECT_EQ(shot.IsActive(), !homes) << "a missile that hits ends itself";
+        EffectPool::Return(shot);
+    }
+}
+
+TEST_F(Spawns, APooledMissileStartsAfreshWhereItIsLaunched) {
+    const Template missile = Template::Define("Dart", R"({"components": [
+        {"type": "skill_MoverMissile", "Movedistance": 10, "Speed": 1, "TagDamage_B": []},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    SceneObject& first = Launch(missile, {-10, 0, 10});
+    engine.Run(0.3);
+    EffectPool::Return(first);
+    SceneObject& again = Launch(missile, {10, 0, 10}, 90);
+    ASSERT_EQ(&again, &first);
+    engine.Run(0.5);
+    EXPECT_THAT(again.Position(), IsNear(Vec3(15, 0, 10), 0.5f)) << "its old flight is gone";
 }
 
 } // namespace

@@ -33,6 +33,18 @@ class Area(NamedTuple):
     delay: float = 0
 
 
+class Emitter(NamedTuple):
+    """Volleys of missiles. Each missile flies `reach` metres at its turn and bursts into the skill's landing."""
+    turns: tuple  # degrees about the vertical, one missile each
+    volleys: int
+    seconds_between: float
+    reach: float
+    flight_seconds: float
+    homing: bool = False
+    rain: tuple = ()  # ground points (sideways, ahead) where missiles fall from above, one a volley
+    drop: float = 4  # metres above the ground that they fall from
+
+
 class Skill(NamedTuple):
     name: str
     hero: str
@@ -46,6 +58,7 @@ class Skill(NamedTuple):
     move: int = NONE
     travel: tuple = (0, 0)  # metres ahead and the arc's height, for a skill that flies
     landing: "Skill" = None  # a skill object that takes over where the flight ends
+    emitter: "Emitter" = None  # fires missiles that burst into the landing, instead of hurting itself
     colors: tuple = (CREAM, GOLD)
     look: str = "burst"
     glyph: str = ""
@@ -75,9 +88,10 @@ SKILLS = [
           colors=("#6FDC4A", "#7A4A21"), look="ball", glyph="seed", sound="pluck 1: G4 C5 . E5 G5*2"),
     Skill("FireBreath", "ember", 16, 5, Area(SPHERE, (5.5, 80), checks=3), "Flame", 6, "Burning", move=FOLLOW,
           colors=(ORANGE, CORAL, GOLD), look="cone", glyph="flame", sound="wind 1: C4>C6*4\nboom 0.4: C3"),
-    Skill("Meteor", "ember", 24, 3, Area(SPHERE, (0.8, 360)), move=TWEEN, travel=(5.5, 2.5),
-          landing=landing("MeteorImpact", 3.4, "Meteor", 25, (ORANGE, GOLD, CORAL), "Burning"),
-          colors=(CORAL, ORANGE), look="ball", glyph="meteor", sound="wind 1: C7>C5*3\nboom 1: . . C3*3"),
+    Skill("MeteorShower", "ember", 24, 3, Area(SPHERE, (0, 360)),
+          emitter=Emitter((0,), 6, 0.22, 4, 0.4, rain=((0, 3), (-2, 2), (2, 2.5), (-1, 4.5), (1.5, 4), (0, 1.5))),
+          landing=landing("MeteorImpact", 2.2, "Meteor", 12, (ORANGE, GOLD, CORAL), "Burning"),
+          colors=(CORAL, ORANGE), look="none", glyph="meteor", sound="wind 1: C7>C5*3\nboom 1: . . C3 . C3 . C3"),
     Skill("TideWave", "finn", 16, 5, Area(BOX, (3, 2), checks=99, seconds_between=0.2), "Tide", 10, move=TWEEN,
           travel=(7, 0), colors=(CYAN, "#1F6FE0", WHITE), look="wave", glyph="wave",
           sound="wind 1: C5>G5*2 G5>C5*3\nbell 0.3: E5 G5 C6"),
@@ -89,8 +103,9 @@ SKILLS = [
     Skill("SweetTrap", "mochi", 20, 4, Area(BOX, (3, 3), checks=6), "Sticky", 4, "Rooted", move=TWEEN,
           travel=(3, 1),
           colors=("#FF85AE", CREAM, MAGENTA), look="pad", glyph="candy", sound="marimba 1: E5 G5 C6 G5 C6*2"),
-    Skill("ShockField", "volt", 18, 4, Area(SPHERE, (3, 360), checks=4), "Shock", 5, "Shocked", move=FOLLOW,
-          colors=(CYAN, WHITE, GOLD), look="spark", glyph="bolt", sound="chip 1: C6 G5 C6 G5 C6 G5\nhat 0.6: C6*6"),
+    Skill("RocketSwarm", "volt", 18, 4, Area(SPHERE, (0, 360)), emitter=Emitter((-35, 0, 35), 1, 0, 8, 1.2, homing=True),
+          landing=landing("RocketBlast", 1.6, "Rocket", 7, (CYAN, WHITE, GOLD), "Shocked"),
+          colors=(CYAN, WHITE, GOLD), look="none", glyph="bolt", sound="chip 1: C5 E5 G5 C6\nwind 0.6: C5>C7*3"),
     Skill("RailBeam", "volt", 22, 4, Area(BOX, (1.4, 12), ahead=6.5, delay=0.35), "Rail", 20, move=FOLLOW,
           colors=("#4FF0FF", "#4F7DF0", WHITE), look="beam", glyph="beam", sound="chip 1: C4>C7*3\nsine 0.5: C7*2"),
     Skill("Gust", "rio", 14, 6, Area(SPHERE, (5, 120)), "Gust", 8, "Dazed", move=FOLLOW,
@@ -207,6 +222,50 @@ def skill_object(skill, name):
                 children=[node("Look", children=looks(skill))])
 
 
+def missile_object(skill, name):
+    """The missile of an emitter: it flies ahead, or falls in a rain, and bursts into the skill's landing."""
+    shot = skill.emitter
+    trail = emitter("FxGlow", rate=90, duration=3, loop=True, colors=list(skill.colors[:2]), startSize=[0.5, 0.8],
+                    startLifetime=0.3, sizeOverLife=SHRINK, alphaOverLife=FADE)
+    core = emitter("FxGlow", rate=60, duration=3, loop=True, startColor=WHITE, startSize=1.1, startLifetime=0.08,
+                   worldSpace=False)
+    falls = bool(shot.rain)
+    fields = {
+        "MoveMode": 0, "Movedistance": shot.drop if falls else shot.reach, "Speed": shot.flight_seconds,
+        "Seeker": shot.homing, "DurationLock": 0.25, "distanceLock": 7, "MeleeDirectionN": 0.2, "Radius": 0.9,
+        "explosiveObject": f"Skill_{skill.landing.name}", "IsEndPos": True,
+        "IsExplosionTime": True, "ExplosionTime": shot.flight_seconds + (0 if falls else 0.4),
+        "TagDamage_A": [ENEMY], "TagDamage_B": [ENEMY] if not falls else [],
+        "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True,
+    }
+    return node(name, component("skill_MoverMissile", **fields),
+                component("SurvivalTime", Survival_Time=round(shot.flight_seconds + 1.2, 2)),
+                children=[node("Trail", trail), node("Core", core)])
+
+
+def emitter_object(skill, name):
+    shot = skill.emitter
+    missile = f"Skill_{skill.name}Missile"
+    if shot.rain:
+        parts = [{"Obj": missile, "Pot": [0, shot.drop, 0], "Rot": [90, 0, 0]}]
+        rain = [{"Pot": [x, 0, z], "NextTime": shot.seconds_between} for x, z in shot.rain]
+        middle = [sum(axis) / len(shot.rain) for axis in zip(*shot.rain)]
+        fields = {"IsArrowRain": True, "ArrowRainDatas": rain, "ArrowRain_Position": [middle[0], 0, middle[1]],
+                  "ArrowRain_Range_Max": max(((x - middle[0]) ** 2 + (z - middle[1]) ** 2) ** 0.5
+                                             for x, z in shot.rain) + skill.landing.area.size[0]}
+    else:
+        parts = [{"Obj": missile, "DelayTime": 0.1 * i, "Pot": [0, 0.6, 0.5], "Rot": [0, turn, 0]}
+                 for i, turn in enumerate(shot.turns)]
+        fields = {"Spawnrate": shot.seconds_between}
+    seconds = shot.volleys * max(shot.seconds_between, 0.1) + shot.flight_seconds + 1.5
+    return node(name, component("skill_PointTransmitter_n", Skills=parts, FiresNumber=shot.volleys,
+                                SkillMoveMod=skill.move, MovePotOffset=[0, 0, 0],
+                                Start_Sound_Name=f"Skill_{skill.name}",
+                                # A rain's missiles are turned to fall.
+                                AlignRotationToZero_X=not shot.rain, AlignRotationToZero_Z=True, **fields),
+                component("SurvivalTime", Survival_Time=round(seconds, 2)))
+
+
 def status_object(status):
     """Made for a head of the carrier's scale, which is small, so that a snake of any length wears it alike."""
     a, b, c = status.colors
@@ -263,7 +322,12 @@ def sound(skill):
 def generate(out):
     skills = []
     for index, skill in enumerate(SKILLS):
-        out.json(f"templates/skills/Skill_{skill.name}.json", skill_object(skill, f"Skill_{skill.name}"))
+        if skill.emitter:
+            out.json(f"templates/skills/Skill_{skill.name}.json", emitter_object(skill, f"Skill_{skill.name}"))
+            out.json(f"templates/skills/Skill_{skill.name}Missile.json",
+                     missile_object(skill, f"Skill_{skill.name}Missile"))
+        else:
+            out.json(f"templates/skills/Skill_{skill.name}.json", skill_object(skill, f"Skill_{skill.name}"))
         if skill.landing:
             out.json(f"templates/skills/Skill_{skill.landing.name}.json",
                      skill_object(skill.landing, f"Skill_{skill.landing.name}"))
