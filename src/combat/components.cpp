@@ -4,6 +4,7 @@
 #include "combat/channel/send_message.h"
 #include "combat/input/skill_aim.h"
 #include "combat/input/skill_buttons.h"
+#include "combat/skills/skill_assign.h"
 #include "combat/skills/skill_damage.h"
 #include "combat/skills/skill_emitters.h"
 #include "combat/skills/skill_message.h"
@@ -23,6 +24,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<SceneEvent_M201>("SceneEvent_M201");
     registry.Add<SkillMessage>("SkillMessage");
     registry.Add<SurvivalTime>("SurvivalTime");
+    registry.Add<skill_Assign>("skill_Assign");
     registry.Add<skill_Damage>("skill_Damage");
     registry.Add<skill_MoverMissile>("skill_MoverMissile");
     registry.Add<skill_PointTransmitter_n>("skill_PointTransmitter_n");

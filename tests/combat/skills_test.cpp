@@ -1,9 +1,11 @@
 #include "combat/input/skill_aim.h"
 #include "combat/input/skill_buttons.h"
+#include "combat/skills/skill_assign.h"
 #include "combat/skills/skill_damage.h"
 #include "combat/skills/skill_message.h"
 #include "engine/scene/effect_pool.h"
 #include "match/snake/snake_head.h"
+#include "match/world/game_play_statistics.h"
 #include "match/world/world_manager.h"
 #include "tests/combat/combat_test.h"
 
@@ -268,6 +270,49 @@ TEST_F(Spawns, APooledMissileStartsAfreshWhereItIsLaunched) {
     ASSERT_EQ(&again, &first);
     engine.Run(0.5);
     EXPECT_THAT(again.Position(), IsNear(Vec3(15, 0, 10), 0.5f)) << "its old flight is gone";
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+TEST_F(Spawns, AnAssignmentPicksFromTheRankingAtRandomOrItself) {
+    rig.SendStates();
+    auto& board = GamePlayStatistics::_->currentLeaderBoardList;
+    ASSERT_EQ(board.size(), 3u);
+    std::ranges::sort(board, {}, [](const auto& row) { return std::array{0, 2, 1}[row.id]; });
+    struct Case {
+        const char* fields;
+        std::vector<int> picked;
+    };
+    const std::vector<Case> cases = {
+        {R"("Mod": 0, "Amount": 2)", {2, 1}},
+        {R"("Mod": 0, "Amount": 2, "IsNext": false)", {2}},
+        {R"("Mod": 1, "Amount": 2)", {}},
+        {R"("Mod": 3)", {0}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Template skill = Template::Define(
+            fmt::format("Assign{}", i),
+            fmt::format(R"({{"components": [{{"type": "skill_Assign", "DelayTime": 0.5, "SkillObj": "Probe", {}}},
+                                           {{"type": "SurvivalTime", "Survival_Time": 2}}]}})",
+                        cases[i].fields));
+        const int before = ActiveNamed("Probe");
+        auto& assign = *Launch(skill, Vec3(0)).Get<skill_Assign>();
+        engine.Run(0.1);
+        EXPECT_EQ(assign.AimsObj, cases[i].picked) << cases[i].fields;
+        EXPECT_EQ(ActiveNamed("Probe"), before) << "nothing strikes before the delay";
+        engine.Run(0.6);
+        EXPECT_EQ(ActiveNamed("Probe") - before, std::ssize(cases[i].picked)) << "one strike at each target";
+    }
+
+    const Template random = Template::Define("AssignRandom", R"({"components": [
+        {"type": "skill_Assign", "Mod": 2, "Amount": 5}, {"type": "SurvivalTime", "Survival_Time": 2}]})");
+    auto& assign = *Launch(random, Vec3(0)).Get<skill_Assign>();
+    engine.Run(0.1);
+    EXPECT_THAT(assign.AimsObj, testing::UnorderedElementsAre(1, 2)) << "each snake that it may hit, once";
 }
 
 } // namespace

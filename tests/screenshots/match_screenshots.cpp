@@ -39,8 +39,7 @@ TEST_F(MatchScreenshot, Skills) {
     for (std::size_t row = 0; row < skills.size(); ++row) {
         Say(fmt::format("DP_UseSkill:0,{}", row));
         Take(fmt::format("Match_{}", skills[row].OBJ.Name()), 0.5);
-        if (skills[row].OBJ->Get<SkillBase>()->MoveEndSkillObj)
-            Take(fmt::format("Match_{}_Landing", skills[row].OBJ.Name()), 0.5);
+        Take(fmt::format("Match_{}_Later", skills[row].OBJ.Name()), 0.8);
         Play(2.5);
     }
     const auto& statuses = SkillMessage::Instance->SkillEffect;

@@ -45,6 +45,12 @@ class Emitter(NamedTuple):
     drop: float = 4  # metres above the ground that they fall from
 
 
+class Assign(NamedTuple):
+    """Marks the leaders of the ranking that it may hit, and strikes them with the skill's landing after a delay."""
+    targets: int
+    delay: float
+
+
 class Skill(NamedTuple):
     name: str
     hero: str
@@ -59,6 +65,7 @@ class Skill(NamedTuple):
     travel: tuple = (0, 0)  # metres ahead and the arc's height, for a skill that flies
     landing: "Skill" = None  # a skill object that takes over where the flight ends
     emitter: "Emitter" = None  # fires missiles that burst into the landing, instead of hurting itself
+    assign: Assign = None  # picks its targets from the ranking, instead of hurting around itself
     colors: tuple = (CREAM, GOLD)
     look: str = "burst"
     glyph: str = ""
@@ -116,8 +123,9 @@ SKILLS = [
     Skill("VenomSpit", "nefer", 16, 5, Area(SPHERE, (0.5, 360)), move=TWEEN, travel=(5, 1.5),
           landing=landing("VenomPool", 2.6, "Venom", 4, (MINT, "#8CFF5C", VIOLET), "Poisoned", checks=6),
           colors=(MINT, VIOLET), look="ball", glyph="drop", sound="pluck 1: C5 G4 . E4\nwind 0.4: . C5>C4"),
-    Skill("Hypnosis", "nefer", 22, 4, Area(SPHERE, (6, 60), delay=0.2), "Hypnosis", 6, "Dazed", move=FOLLOW,
-          colors=(MAGENTA, VIOLET, GOLD), look="cone", glyph="eye", sound="pad 1: C5+E5 G5+B5*3\nbell 0.3: C6 . B5"),
+    Skill("CobraMark", "nefer", 22, 4, Area(SPHERE, (0, 360)), assign=Assign(2, 1.2),
+          landing=landing("CobraStrike", 1.4, "Fangs", 14, (MAGENTA, VIOLET, GOLD), "Dazed"),
+          colors=(MAGENTA, VIOLET, GOLD), glyph="eye", sound="pad 1: C5+E5 G5+B5*3\nbell 0.6: . . . C6 . B5"),
     Skill("Pounce", "tabby", 13, 6, Area(BOX, (2.2, 3.5), ahead=2), "Pounce", 12, move=FOLLOW,
           colors=(ORANGE, CREAM, GOLD), look="slash", glyph="paw", sound="snare 1: C4 . C4\nmarimba 0.5: . G5 C6"),
     Skill("ClawFrenzy", "tabby", 20, 4, Area(SPHERE, (2.6, 360), checks=3, seconds_between=0.4), "Claw", 7,
@@ -266,6 +274,23 @@ def emitter_object(skill, name):
                 component("SurvivalTime", Survival_Time=round(seconds, 2)))
 
 
+def assign_object(skill, name):
+    a, b, c = skill.colors
+    charge = emitter("FxSparkle", rate=30, loop=True, duration=1, shape="Ring", radius=0.8, colors=[a, b, c],
+                     startSpeed=[0.5, 1], gravityModifier=-0.3, startSize=[0.25, 0.4], startLifetime=0.6,
+                     sizeOverLife=POP)
+    mark = [emitter("FxRing", rate=3, loop=True, duration=1, facing="Up", startColor=a, startSize=2.6,
+                    startLifetime=0.6, sizeOverLife=[[0, 1.3], [1, 0.7]], alphaOverLife=FADE, worldSpace=False),
+            emitter("FxGlow", rate=6, loop=True, duration=1, startColor=b, startSize=1.6, startLifetime=0.4,
+                    alphaOverLife=FADE, worldSpace=False)]
+    fields = {"Mod": 0, "Amount": skill.assign.targets, "DelayTime": skill.assign.delay,
+              "Effects_A": "Charge", "Effects_B": "Mark", "SkillObj": f"Skill_{skill.landing.name}",
+              "Start_Sound_Name": f"Skill_{skill.name}", "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True}
+    return node(name, component("skill_Assign", **fields),
+                component("SurvivalTime", Survival_Time=skill.assign.delay + 1.5),
+                children=[node("Charge", charge, position=[0, 0.5, 0]), node("Mark", *mark, position=[0, 0.2, 0])])
+
+
 def status_object(status):
     """Made for a head of the carrier's scale, which is small, so that a snake of any length wears it alike."""
     a, b, c = status.colors
@@ -322,7 +347,9 @@ def sound(skill):
 def generate(out):
     skills = []
     for index, skill in enumerate(SKILLS):
-        if skill.emitter:
+        if skill.assign:
+            out.json(f"templates/skills/Skill_{skill.name}.json", assign_object(skill, f"Skill_{skill.name}"))
+        elif skill.emitter:
             out.json(f"templates/skills/Skill_{skill.name}.json", emitter_object(skill, f"Skill_{skill.name}"))
             out.json(f"templates/skills/Skill_{skill.name}Missile.json",
                      missile_object(skill, f"Skill_{skill.name}Missile"))
