@@ -8,6 +8,7 @@
 #include "combat/skills/skill_damage.h"
 #include "combat/skills/skill_emitters.h"
 #include "combat/skills/skill_message.h"
+#include "combat/skills/skill_punching.h"
 #include "combat/skills/skill_state_control.h"
 #include "combat/skills/survival_time.h"
 #include "combat/stages/scene_event_m201.h"
@@ -29,6 +30,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<skill_MoverMissile>("skill_MoverMissile");
     registry.Add<skill_PointTransmitter_n>("skill_PointTransmitter_n");
     registry.Add<skill_StateControl>("skill_StateControl");
+    registry.Add<skillPunching>("skillPunching");
 }
 
 } // namespace Vyperon

@@ -3,6 +3,8 @@
 #include "combat/skills/skill_assign.h"
 #include "combat/skills/skill_damage.h"
 #include "combat/skills/skill_message.h"
+#include "combat/skills/skill_punching.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/effect_pool.h"
 #include "match/snake/snake_head.h"
 #include "match/world/game_play_statistics.h"
@@ -313,6 +315,50 @@ TEST_F(Spawns, AnAssignmentPicksFromTheRankingAtRandomOrItself) {
     auto& assign = *Launch(random, Vec3(0)).Get<skill_Assign>();
     engine.Run(0.1);
     EXPECT_THAT(assign.AimsObj, testing::UnorderedElementsAre(1, 2)) << "each snake that it may hit, once";
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// A plain mover: a box of 1 m facing +z, far from the snakes.
+struct Dash : Spawns {
+    Dash() {
+        mover.Add<BoxCollider>();
+        mover.SetPosition({0, 0.5f, 20});
+        Template::Define("Dash", R"({"components": [
+            {"type": "skillPunching", "Speed": 10, "LifeTime": 1, "EndObject": "Probe", "TagDamage": [4]},
+            {"type": "SurvivalTime", "Survival_Time": 0.1}]})");
+    }
+    skillPunching& Start() {
+        SceneObject& object = Launch(Template("Dash"), mover.Position());
+        auto& dash = *object.Get<skillPunching>();
+        dash.target = &mover;
+        return dash;
+    }
+
+    SceneObject& mover = SceneObject::Create("Mover");
+};
+
+TEST_F(Dash, CarriesItsMoverAndLeavesItsEndObjectWhereItStops) {
+    const skillPunching& free = Start();
+    engine.Run(1.2);
+    EXPECT_THAT(mover.Position(), IsNear(Vec3(0, 0.5f, 30), 0.2f));
+    EXPECT_TRUE(free.EndBool);
+    EXPECT_FALSE(free.Object().IsActive()) << "it ends itself, not by its lifetime of 0.1 s";
+    EXPECT_EQ(ActiveNamed("Probe"), 1);
+
+    // A wall whose near face is 4.5 m ahead stops the mover against it.
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetTag(GamePlay_TagManager::Invincible_Object);
+    wall.Add<BoxCollider>().size = Vec3(4, 4, 1);
+    wall.SetPosition({0, 0.5f, 35});
+    Start();
+    engine.Run(1.2);
+    EXPECT_THAT(mover.Position(), IsNear(Vec3(0, 0.5f, 34), 0.3f));
+    EXPECT_EQ(ActiveNamed("Probe"), 2);
 }
 
 } // namespace
