@@ -363,3 +363,38 @@ TEST_F(Dash, CarriesItsMoverAndLeavesItsEndObjectWhereItStops) {
 
 } // namespace
 } // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// From the own head at (0, 0, -5): the other snake is 2 m away, the third about 21 m.
+TEST_F(Skills, AStrikeTicksSparingItsFirstTargetAndLeapsToTheFarthestFirst) {
+    struct Case {
+        const char* fields;
+        std::vector<std::string> reports;
+    };
+    const std::vector<Case> cases = {
+        {R"("Radius": 3, "AttackID": "Claw", "AttackID2": "Tick", "IsStatus": true, "StatusIntervalTime": 0.4,
+            "StatusLifeTime": 1.3)",
+         {"CN_ApplayDamage:0/0/Claw/1", "CN_ApplayDamage:0/0/Tick/1", "CN_ApplayDamage:0/0/Tick/1",
+          "CN_ApplayDamage:0/0/Tick/1"}},
+        {R"("Radius": 3, "AttackID": "Claw", "AttackID2": "Tick", "IsStatus": true, "StatusIntervalTime": 0,
+            "StatusLifeTime": 1.2)",
+         {"CN_ApplayDamage:0/0/Claw/1"}},
+        {R"("Radius": 1, "AttackID": "Leap", "bounce": true, "BounceRadius": 25, "Bounce_Quantity": 2,
+            "Bounce_Speed": 0.2)",
+         {"CN_ApplayDamage:0/0/Leap/2", "CN_ApplayDamage:0/0/Leap/1"}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Template skill =
+            Template::Define(fmt::format("Strike{}", i), fmt::format(R"({{"components": [{{"type": "DamageSkill", {}}},
+                                           {{"type": "SurvivalTime", "Survival_Time": 2}}]}})",
+                                                                     cases[i].fields));
+        Launch(skill, Own().Head()->Position());
+        engine.Run(2.2);
+        EXPECT_EQ(sent.Take(), cases[i].reports) << cases[i].fields;
+    }
+}
+
+} // namespace
+} // namespace Vyperon

@@ -66,6 +66,7 @@ class Skill(NamedTuple):
     landing: "Skill" = None  # a skill object that takes over where the flight ends
     emitter: "Emitter" = None  # fires missiles that burst into the landing, instead of hurting itself
     assign: Assign = None  # picks its targets from the ranking, instead of hurting around itself
+    strike: dict = None  # a strike that looks ahead once and may tick or leap on: its fields, instead of `area`'s
     colors: tuple = (CREAM, GOLD)
     look: str = "burst"
     glyph: str = ""
@@ -115,8 +116,10 @@ SKILLS = [
           colors=(CYAN, WHITE, GOLD), look="none", glyph="bolt", sound="chip 1: C5 E5 G5 C6\nwind 0.6: C5>C7*3"),
     Skill("RailBeam", "volt", 22, 4, Area(BOX, (1.4, 12), ahead=6.5, delay=0.35), "Rail", 20, move=FOLLOW,
           colors=("#4FF0FF", "#4F7DF0", WHITE), look="beam", glyph="beam", sound="chip 1: C4>C7*3\nsine 0.5: C7*2"),
-    Skill("Gust", "rio", 14, 6, Area(SPHERE, (5, 120)), "Gust", 8, "Dazed", move=FOLLOW,
-          colors=(WHITE, "#35E0A8", CREAM), look="cone", glyph="feather", sound="wind 1: G5>C7*3"),
+    Skill("RicochetFeather", "rio", 16, 5, Area(SPHERE, (1.6, 360)), "Feather", 9, "Dazed",
+          strike={"Radius": 1.6, "AttackID": "Feather", "bounce": True, "BounceRadius": 9, "Bounce_Quantity": 3,
+                  "Bounce_Speed": 0.25, "DelayTime": 0.1, "OffsetPosition": [0, 0, 1.5]},
+          colors=(WHITE, "#35E0A8", GOLD), look="streak", glyph="feather", sound="wind 1: G5>C7 . G5>C7 . G5>C7"),
     Skill("DiveStrike", "rio", 18, 5, Area(SPHERE, (1.6, 360), checks=99, seconds_between=0.1), "Dive", 14,
           move=TWEEN, travel=(6, 0), colors=(GOLD, "#FF4D5E", CREAM), look="streak", glyph="dive",
           sound="wind 1: C6>C4*2\nkick 0.6: . . C3"),
@@ -129,7 +132,10 @@ SKILLS = [
     Skill("Pounce", "tabby", 13, 6, Area(BOX, (2.2, 3.5), ahead=2), "Pounce", 12, move=FOLLOW,
           colors=(ORANGE, CREAM, GOLD), look="slash", glyph="paw", sound="snare 1: C4 . C4\nmarimba 0.5: . G5 C6"),
     Skill("ClawFrenzy", "tabby", 20, 4, Area(SPHERE, (2.6, 360), checks=3, seconds_between=0.4), "Claw", 7,
-          move=FOLLOW, colors=(CORAL, WHITE, ORANGE), look="slash", glyph="claws",
+          move=FOLLOW, strike={"Radius": 2.6, "AttackID": "Claw", "AttackID2": "Claw", "IsFollowOwner": True,
+                               "IsFollowOwner_R": True, "IsStatus": True, "StatusIntervalTime": 0.4,
+                               "StatusLifeTime": 1.2, "DelayTime": 0.1},
+          colors=(CORAL, WHITE, ORANGE), look="slash", glyph="claws",
           sound="snare 1: C4 C4 . C4 C4\nhat 0.5: C6 C6 . C6 C6"),
 ]
 
@@ -226,6 +232,13 @@ def skill_object(skill, name):
         fields |= {"ColliderBoxSize": [area.size[0], 2, area.size[1]]}
     seconds = area.delay + area.checks * area.seconds_between + 0.8 if area.checks < 99 else 0
     seconds = max(seconds, fields["MoveLifeTime"] + 0.1 if skill.move == TWEEN else 0, 1.2)
+    if skill.strike:
+        strike = {"AlignRotationToZero_X": True, "AlignRotationToZero_Z": True, "TagDamage": list(skill.targets),
+                  "Start_Sound_Name": fields["Start_Sound_Name"], **skill.strike}
+        leaps = strike.get("Bounce_Quantity", 0) * strike.get("Bounce_Speed", 0) * 2
+        return node(name, component("DamageSkill", **strike),
+                    component("SurvivalTime", Survival_Time=round(seconds + leaps, 2)),
+                    children=[node("Look", children=looks(skill))])
     return node(name, component("skill_Damage", **fields), component("SurvivalTime", Survival_Time=round(seconds, 2)),
                 children=[node("Look", children=looks(skill))])
 
