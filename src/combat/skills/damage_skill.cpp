@@ -151,6 +151,7 @@ void DamageSkill::DetectEnemy() {
 // Leaps go to the farthest of the kept targets first.
 void DamageSkill::FindBounces() {
     hasSearched_ = true;
+    Log::Debug("彈跳-找尋附近的敵人");
     const std::vector<SceneObject*> around = Around(StatusColliderOffset, BounceRadius);
     if (around.size() < 2)
         return ReGamePool(false);
@@ -171,6 +172,8 @@ void DamageSkill::FindBounces() {
 }
 
 void DamageSkill::Fly() {
+    if (IsShowLog)
+        Log::Debug("彈跳飛行開始");
     if (Bounce_QuantityN < 1)
         return ReGamePool(false);
     SceneObject* leg = Bounce_Target[static_cast<std::size_t>(Bounce_QuantityN - 1)].Get();
