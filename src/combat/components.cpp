@@ -5,6 +5,7 @@
 #include "combat/input/skill_aim.h"
 #include "combat/input/skill_buttons.h"
 #include "combat/skills/damage_skill.h"
+#include "combat/skills/skill_adaptive.h"
 #include "combat/skills/skill_assign.h"
 #include "combat/skills/skill_damage.h"
 #include "combat/skills/skill_emitters.h"
@@ -23,6 +24,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<RUDP_GamePlay_OnMessage>("RUDP_GamePlay_OnMessage");
     registry.Add<RUDP_GamePlay_SendMessage>("RUDP_GamePlay_SendMessage");
     registry.Add<SkillAim>("SkillAim");
+    registry.Add<Skill_Adaptive>("Skill_Adaptive");
     registry.Add<DamageSkill>("DamageSkill");
     registry.Add<SceneEvent_M201>("SceneEvent_M201");
     registry.Add<SkillMessage>("SkillMessage");

@@ -398,3 +398,27 @@ TEST_F(Skills, AStrikeTicksSparingItsFirstTargetAndLeapsToTheFarthestFirst) {
 
 } // namespace
 } // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// The other snake's head is 2 m from the own one, out of a reach of 1.2 m made for a newborn.
+TEST_F(Skills, AStrikeGrowsWithItsCaster) {
+    const Template skill = Template::Define("Growing", R"({"components": [
+        {"type": "DamageSkill", "Radius": 1.2, "AttackID": "Claw", "IsUseAdaptive": true, "IsAdaptive_Radius": true},
+        {"type": "Skill_Adaptive", "BaseSize": 0.3, "AdaptiveTransformSizes": [{"Transform": "Look"}]},
+        {"type": "SurvivalTime", "Survival_Time": 1}],
+        "children": [{"name": "Look"}]})");
+    for (const float ratio : {1.0f, 2.0f}) {
+        rig.gamers[0].BodySizeRatio = ratio;
+        Play(1);
+        SceneObject& strike = Launch(skill, Own().Head()->Position());
+        engine.Run(0.1);
+        EXPECT_THAT(strike.Child(0).LocalScale(), IsNear(Vec3(ratio), 0.01f));
+        engine.Run(1);
+        EXPECT_EQ(sent.Take().size(), ratio > 1 ? 1u : 0u) << ratio;
+    }
+}
+
+} // namespace
+} // namespace Vyperon

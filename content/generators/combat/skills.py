@@ -133,6 +133,7 @@ SKILLS = [
           colors=(ORANGE, CREAM, GOLD), look="slash", glyph="paw", sound="snare 1: C4 . C4\nmarimba 0.5: . G5 C6"),
     Skill("ClawFrenzy", "tabby", 20, 4, Area(SPHERE, (2.6, 360), checks=3, seconds_between=0.4), "Claw", 7,
           move=FOLLOW, strike={"Radius": 2.6, "AttackID": "Claw", "AttackID2": "Claw", "IsFollowOwner": True,
+                               "IsUseAdaptive": True, "IsAdaptive_Radius": True,
                                "IsFollowOwner_R": True, "IsStatus": True, "StatusIntervalTime": 0.4,
                                "StatusLifeTime": 1.2, "DelayTime": 0.1},
           colors=(CORAL, WHITE, ORANGE), look="slash", glyph="claws",
@@ -236,9 +237,11 @@ def skill_object(skill, name):
         strike = {"AlignRotationToZero_X": True, "AlignRotationToZero_Z": True, "TagDamage": list(skill.targets),
                   "Start_Sound_Name": fields["Start_Sound_Name"], **skill.strike}
         leaps = strike.get("Bounce_Quantity", 0) * strike.get("Bounce_Speed", 0) * 2
+        # Made for a newborn's head, whose scale is 0.3.
+        grows = [component("Skill_Adaptive", BaseSize=0.3, AdaptiveTransformSizes=[{"Transform": "Look"}])]
         return node(name, component("DamageSkill", **strike),
                     component("SurvivalTime", Survival_Time=round(seconds + leaps, 2)),
-                    children=[node("Look", children=looks(skill))])
+                    *(grows if strike.get("IsUseAdaptive") else []), children=[node("Look", children=looks(skill))])
     return node(name, component("skill_Damage", **fields), component("SurvivalTime", Survival_Time=round(seconds, 2)),
                 children=[node("Look", children=looks(skill))])
 

@@ -1,6 +1,7 @@
 #include "combat/skills/damage_skill.h"
 
 #include "combat/channel/send_message.h"
+#include "combat/skills/skill_adaptive.h"
 #include "combat/skills/survival_time.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -58,6 +59,8 @@ void DamageSkill::OnFrame() {
         StatusEnd = !IsStatus;
         // Without a period there are no ticks.
         FNumber = StatusIntervalTime > 0 ? static_cast<int>(std::floor(StatusLifeTime / StatusIntervalTime)) + 1 : 0;
+        if (IsUseAdaptive)
+            Adapt();
         return;
     }
     if (IsStatus && now >= delayTimeN_)
@@ -91,6 +94,17 @@ void DamageSkill::OnFrame() {
         if (IsFollowOwner_R)
             Object().SetEulerAngles(GetAlignRotation(Owner()->EulerAngles()));
     }
+}
+
+void DamageSkill::Adapt() {
+    if (!ReAdaptive_Radius)
+        ReAdaptive_Radius = Radius;
+    Skill_Adaptive* adapter = Object().Get<Skill_Adaptive>();
+    if (!adapter)
+        return Log::Error("需要自適應組件:{}", Object().Name());
+    adapter->Play(Owner());
+    if (IsAdaptive_Radius)
+        Radius = adapter->Adaptive_Float(*ReAdaptive_Radius);
 }
 
 // Only the caster's own client reports what the ticks hit, and the first target of a life is spared.

@@ -40,12 +40,14 @@ public:
     float Bounce_Speed = 1;
     // Ends by deactivating instead of going back to the pool.
     bool IsReGamePool = false;
+    // Grows with its caster, through the object's Skill_Adaptive; with IsAdaptive_Radius its reach does too.
+    bool IsUseAdaptive = false, IsAdaptive_Radius = false;
     VY_FIELDS_WITH_BASE(SkillBase, IsShowLog, DelayTime, ISInterruptSkills, AttackID, IsFollowOwner, IsFollowOwner_R,
                         Attack_Quantity, SkillOBJ, SkillOBJ2, SkillOBJ3, SkillOBJ4, SkillOBJ5, IsParent, IsNow,
                         IsSkillPos, MeleeDirectionN, Radius, OffsetPosition, SoundName, IsStatus, IsUseStatuEffect,
                         StatusEffectsIndex, StatusIntervalTime, StatusLifeTime, StatusColliderOffset, IsTriggerHurt,
                         Effect_Per_Damage2, AttackID2, bounce, BounceRadius, DamagePercentage, Bounce_Quantity,
-                        Bounce_Speed, IsReGamePool)
+                        Bounce_Speed, IsReGamePool, IsUseAdaptive, IsAdaptive_Radius)
 
     std::vector<Handle<SceneObject>> Explosion_Target, Bounce_Target;
     int FNumber = 0, FNumberN = 0, AttackQuantityN = 0, Bounce_QuantityN = 0, Bounce_Hurt = 0;
@@ -62,6 +64,7 @@ public:
 private:
     std::vector<SceneObject*> Around(const Vec3& localCentre, float radius) const;
     void Tick();
+    void Adapt();
     void FindBounces();
     void Fly();
 
@@ -70,6 +73,8 @@ private:
     bool isInitialised_ = false, isDelayPending_ = true, areFollowUpsOut_ = false, hasSearched_ = false;
     Handle<Tween> bounceTween_;
     Vec3 lastTargetPlace_{0};
+    // The reach as it was made, kept across lives.
+    std::optional<float> ReAdaptive_Radius;
 };
 
 } // namespace Vyperon

@@ -26,6 +26,11 @@ void DudavIzave::UpdateSkillCD() {
             IsInitialSkill = true;
         }
     }
+    UpdateSkillDatasCD();
+}
+
+// Cool-downs run only once the match has started.
+void DudavIzave::UpdateSkillDatasCD() {
     if (DudavIzaveWorldManager::isStartGame)
         for (SkillData& slot : SkillDatas)
             slot.CDTimeN += Time::Delta();
