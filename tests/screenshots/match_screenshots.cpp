@@ -10,7 +10,10 @@ namespace {
 // A match of three snakes, for pictures of what happens in one.
 class MatchScreenshot : RealWindow, public CombatTest {
 protected:
-    MatchScreenshot() { EnterAndStart(); }
+    MatchScreenshot() {
+        Prepare();
+        EnterAndStart();
+    }
     ~MatchScreenshot() override { EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()); }
 
     using RealWindow::Take;

@@ -212,6 +212,11 @@ def looks(skill):
     return [node("Burst", *rings)]
 
 
+def grows(children):
+    """Scales the children with the caster, for a skill made for a newborn's head, whose scale is 0.3."""
+    return component("Skill_Adaptive", BaseSize=0.3, AdaptiveTransformSizes=[{"Transform": child} for child in children])
+
+
 def skill_object(skill, name):
     area = skill.area
     assert area.ahead == 0 or skill.move == FOLLOW, f"{skill.name} must follow its caster to stand ahead of it"
@@ -237,11 +242,10 @@ def skill_object(skill, name):
         strike = {"AlignRotationToZero_X": True, "AlignRotationToZero_Z": True, "TagDamage": list(skill.targets),
                   "Start_Sound_Name": fields["Start_Sound_Name"], **skill.strike}
         leaps = strike.get("Bounce_Quantity", 0) * strike.get("Bounce_Speed", 0) * 2
-        # Made for a newborn's head, whose scale is 0.3.
-        grows = [component("Skill_Adaptive", BaseSize=0.3, AdaptiveTransformSizes=[{"Transform": "Look"}])]
         return node(name, component("DamageSkill", **strike),
                     component("SurvivalTime", Survival_Time=round(seconds + leaps, 2)),
-                    *(grows if strike.get("IsUseAdaptive") else []), children=[node("Look", children=looks(skill))])
+                    *([grows(["Look"])] if strike.get("IsUseAdaptive") else []),
+                    children=[node("Look", children=looks(skill))])
     return node(name, component("skill_Damage", **fields), component("SurvivalTime", Survival_Time=round(seconds, 2)),
                 children=[node("Look", children=looks(skill))])
 
@@ -260,10 +264,10 @@ def missile_object(skill, name):
         "explosiveObject": f"Skill_{skill.landing.name}", "IsEndPos": True,
         "IsExplosionTime": True, "ExplosionTime": shot.flight_seconds + (0 if falls else 0.4),
         "TagDamage_A": [ENEMY], "TagDamage_B": [ENEMY] if not falls else [],
-        "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True,
+        "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True, "IsUseAdaptive": True, "IsAdaptive_Radius": True,
     }
     return node(name, component("skill_MoverMissile", **fields),
-                component("SurvivalTime", Survival_Time=round(shot.flight_seconds + 1.2, 2)),
+                component("SurvivalTime", Survival_Time=round(shot.flight_seconds + 1.2, 2)), grows(["Trail", "Core"]),
                 children=[node("Trail", trail), node("Core", core)])
 
 

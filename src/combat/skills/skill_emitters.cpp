@@ -1,5 +1,6 @@
 #include "combat/skills/skill_emitters.h"
 
+#include "combat/skills/skill_adaptive.h"
 #include "combat/skills/survival_time.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -137,6 +138,17 @@ void skill_MoverMissile::OnFrame() {
 
 void skill_MoverMissile::Launch() {
     isLaunched_ = true;
+    if (IsUseAdaptive) {
+        if (!ReAdaptive_Radius)
+            ReAdaptive_Radius = Radius;
+        if (Skill_Adaptive* adapter = Object().Get<Skill_Adaptive>()) {
+            adapter->Play(Owner());
+            if (IsAdaptive_Radius)
+                Radius = adapter->Adaptive_Float(*ReAdaptive_Radius);
+        } else {
+            Log::Error("需要自適應組件:{}", Object().Name());
+        }
+    }
     if (IsInheritTarget)
         target = DesignationTarget;
     SceneObject& self = Object();

@@ -87,9 +87,11 @@ public:
     float ExplosionTime = 0;
     // The hit radius, and the seconds between hit tests.
     float Radius = 0.5f, DetectionTime = 0.01f;
+    // Grows with its caster, through the object's Skill_Adaptive; with IsAdaptive_Radius its hit radius does too.
+    bool IsUseAdaptive = false, IsAdaptive_Radius = false;
     VY_FIELDS_WITH_BASE(SkillBase, MoveMode, Movedistance, Speed, HeightUP, Seeker, IsInheritTarget, DurationLock,
                         distanceLock, MeleeDirectionN, TagDamage_A, TagDamage_B, explosiveObject, RunThrough, IsEndPos,
-                        IsExplosionTime, ExplosionTime, Radius, DetectionTime)
+                        IsExplosionTime, ExplosionTime, Radius, DetectionTime, IsUseAdaptive, IsAdaptive_Radius)
 
     Handle<SceneObject> target;
     bool onebool = false;
@@ -111,6 +113,8 @@ private:
     bool isLaunched_ = false;
     double lockTime_ = 0, updateTime_ = 0;
     float flightSeconds_ = 0;
+    // The hit radius as it was made, kept across lives.
+    std::optional<float> ReAdaptive_Radius;
     float explosionTimeN_ = 0, detectionTimeN_ = 0;
 };
 
