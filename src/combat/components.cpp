@@ -4,8 +4,13 @@
 #include "combat/channel/send_message.h"
 #include "combat/input/skill_aim.h"
 #include "combat/input/skill_buttons.h"
+#include "combat/skills/damage_skill.h"
+#include "combat/skills/skill_adaptive.h"
+#include "combat/skills/skill_assign.h"
 #include "combat/skills/skill_damage.h"
+#include "combat/skills/skill_emitters.h"
 #include "combat/skills/skill_message.h"
+#include "combat/skills/skill_punching.h"
 #include "combat/skills/skill_state_control.h"
 #include "combat/skills/survival_time.h"
 #include "combat/stages/scene_event_m201.h"
@@ -19,11 +24,17 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<RUDP_GamePlay_OnMessage>("RUDP_GamePlay_OnMessage");
     registry.Add<RUDP_GamePlay_SendMessage>("RUDP_GamePlay_SendMessage");
     registry.Add<SkillAim>("SkillAim");
+    registry.Add<Skill_Adaptive>("Skill_Adaptive");
+    registry.Add<DamageSkill>("DamageSkill");
     registry.Add<SceneEvent_M201>("SceneEvent_M201");
     registry.Add<SkillMessage>("SkillMessage");
     registry.Add<SurvivalTime>("SurvivalTime");
+    registry.Add<skill_Assign>("skill_Assign");
     registry.Add<skill_Damage>("skill_Damage");
+    registry.Add<skill_MoverMissile>("skill_MoverMissile");
+    registry.Add<skill_PointTransmitter_n>("skill_PointTransmitter_n");
     registry.Add<skill_StateControl>("skill_StateControl");
+    registry.Add<skillPunching>("skillPunching");
 }
 
 } // namespace Vyperon

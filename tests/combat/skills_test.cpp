@@ -1,8 +1,13 @@
 #include "combat/input/skill_aim.h"
 #include "combat/input/skill_buttons.h"
+#include "combat/skills/skill_assign.h"
 #include "combat/skills/skill_damage.h"
 #include "combat/skills/skill_message.h"
+#include "combat/skills/skill_punching.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/effect_pool.h"
 #include "match/snake/snake_head.h"
+#include "match/world/game_play_statistics.h"
 #include "match/world/world_manager.h"
 #include "tests/combat/combat_test.h"
 
@@ -194,6 +199,234 @@ TEST_F(Skills, AStatusEndsWithItsSnakesDeath) {
     Report(1, EGamerState::Die);
     engine.Run(8);
     EXPECT_EQ(MatchRig::View(1).SkillStatusCount(), 0u);
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// Skills whose objects only mark where something was spawned.
+struct Spawns : Skills {
+    Spawns() { Template::Define("Probe", R"({"components": [{"type": "SurvivalTime", "Survival_Time": 9}]})"); }
+};
+
+int ActiveNamed(std::string_view name) {
+    int count = 0;
+    Scenes::Top().Search(Inactive::Skip, [&](SceneObject& object) { return count += object.Name() == name, false; });
+    return count;
+}
+
+SceneObject& Launch(const Template& skill, const Vec3& place, float heading = 0) {
+    SceneObject& object = EffectPool::Take(skill, place, Math::Euler(0, heading, 0));
+    auto& base = *object.Get<SkillBase>();
+    base.SetOwner(MatchRig::View(0).Head());
+    base.IsInitialization_SkillBase = true;
+    return object;
+}
+
+TEST_F(Spawns, AnEmitterFiresItsVolleysEachPartAfterItsDelay) {
+    const Template emitter = Template::Define("Volleys", R"({"components": [
+        {"type": "skill_PointTransmitter_n", "DelayTime": 0.5, "Spawnrate": 1, "FiresNumber": 3,
+         "Skills": [{"Obj": "Probe", "DelayTime": 0.3}, {"Obj": "Probe", "Pot": [1, 0, 0]}]},
+        {"type": "SurvivalTime", "Survival_Time": 6}]})");
+    Launch(emitter, Vec3(0));
+    std::vector<int> counts;
+    for (const double seconds : {0.4, 0.2, 0.3, 1.0, 1.0, 1.5})
+        engine.Run(seconds), counts.push_back(ActiveNamed("Probe"));
+    EXPECT_EQ(counts, (std::vector{0, 1, 2, 4, 6, 6}));
+
+    SceneObject& early = Launch(emitter, Vec3(0));
+    engine.Run(0.6);
+    EffectPool::Return(early);
+    engine.Run(0.5);
+    EXPECT_EQ(ActiveNamed("Probe"), 7) << "a part still waiting when its emitter goes back is not spawned";
+}
+
+TEST_F(Spawns, ARainWithoutPlacesFiresNothing) {
+    const Template rain = Template::Define("EmptyRain", R"({"components": [
+        {"type": "skill_PointTransmitter_n", "IsArrowRain": true, "Skills": [{"Obj": "Probe"}]},
+        {"type": "SurvivalTime", "Survival_Time": 2}]})");
+    Launch(rain, Vec3(0));
+    engine.Run(1);
+    EXPECT_EQ(ActiveNamed("Probe"), 0);
+}
+
+// The other snake's head is at (2, 0, -5). The missile starts 4 m behind and 3 m beside it, flying along +z.
+TEST_F(Spawns, AHomingMissileTurnsToItsTargetAndBursts) {
+    for (const bool homes : {true, false}) {
+        const Template missile = Template::Define(fmt::format("Missile{}", homes), fmt::format(R"({{"components": [
+                {{"type": "skill_MoverMissile", "Seeker": {}, "DurationLock": 0.2, "distanceLock": 8,
+                 "Movedistance": 10, "Speed": 2, "Radius": 0.6, "explosiveObject": "Probe"}},
+                {{"type": "SurvivalTime", "Survival_Time": 3}}]}})",
+                                                                                               homes));
+        const int before = ActiveNamed("Probe");
+        SceneObject& shot = Launch(missile, {-1, 0.3f, -9});
+        engine.Run(2.2);
+        EXPECT_EQ(ActiveNamed("Probe") - before, homes ? 1 : 0) << homes;
+        EXPECT_EQ(shot.IsActive(), !homes) << "a missile that hits ends itself";
+        EffectPool::Return(shot);
+    }
+}
+
+TEST_F(Spawns, APooledMissileStartsAfreshWhereItIsLaunched) {
+    const Template missile = Template::Define("Dart", R"({"components": [
+        {"type": "skill_MoverMissile", "Movedistance": 10, "Speed": 1, "TagDamage_B": []},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    SceneObject& first = Launch(missile, {-10, 0, 10});
+    engine.Run(0.3);
+    EffectPool::Return(first);
+    SceneObject& again = Launch(missile, {10, 0, 10}, 90);
+    ASSERT_EQ(&again, &first);
+    engine.Run(0.5);
+    EXPECT_THAT(again.Position(), IsNear(Vec3(15, 0, 10), 0.5f)) << "its old flight is gone";
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+TEST_F(Spawns, AnAssignmentPicksFromTheRankingAtRandomOrItself) {
+    rig.SendStates();
+    auto& board = GamePlayStatistics::_->currentLeaderBoardList;
+    ASSERT_EQ(board.size(), 3u);
+    std::ranges::sort(board, {}, [](const auto& row) { return std::array{0, 2, 1}[row.id]; });
+    struct Case {
+        const char* fields;
+        std::vector<int> picked;
+    };
+    const std::vector<Case> cases = {
+        {R"("Mod": 0, "Amount": 2)", {2, 1}},
+        {R"("Mod": 0, "Amount": 2, "IsNext": false)", {2}},
+        {R"("Mod": 1, "Amount": 2)", {}},
+        {R"("Mod": 3)", {0}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Template skill = Template::Define(
+            fmt::format("Assign{}", i),
+            fmt::format(R"({{"components": [{{"type": "skill_Assign", "DelayTime": 0.5, "SkillObj": "Probe", {}}},
+                                           {{"type": "SurvivalTime", "Survival_Time": 2}}]}})",
+                        cases[i].fields));
+        const int before = ActiveNamed("Probe");
+        auto& assign = *Launch(skill, Vec3(0)).Get<skill_Assign>();
+        engine.Run(0.1);
+        EXPECT_EQ(assign.AimsObj, cases[i].picked) << cases[i].fields;
+        EXPECT_EQ(ActiveNamed("Probe"), before) << "nothing strikes before the delay";
+        engine.Run(0.6);
+        EXPECT_EQ(ActiveNamed("Probe") - before, std::ssize(cases[i].picked)) << "one strike at each target";
+    }
+
+    const Template random = Template::Define("AssignRandom", R"({"components": [
+        {"type": "skill_Assign", "Mod": 2, "Amount": 5}, {"type": "SurvivalTime", "Survival_Time": 2}]})");
+    auto& assign = *Launch(random, Vec3(0)).Get<skill_Assign>();
+    engine.Run(0.1);
+    EXPECT_THAT(assign.AimsObj, testing::UnorderedElementsAre(1, 2)) << "each snake that it may hit, once";
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// A plain mover: a box of 1 m facing +z, far from the snakes.
+struct Dash : Spawns {
+    Dash() {
+        mover.Add<BoxCollider>();
+        mover.SetPosition({0, 0.5f, 20});
+        Template::Define("Dash", R"({"components": [
+            {"type": "skillPunching", "Speed": 10, "LifeTime": 1, "EndObject": "Probe", "TagDamage": [4]},
+            {"type": "SurvivalTime", "Survival_Time": 0.1}]})");
+    }
+    skillPunching& Start() {
+        SceneObject& object = Launch(Template("Dash"), mover.Position());
+        auto& dash = *object.Get<skillPunching>();
+        dash.target = &mover;
+        return dash;
+    }
+
+    SceneObject& mover = SceneObject::Create("Mover");
+};
+
+TEST_F(Dash, CarriesItsMoverAndLeavesItsEndObjectWhereItStops) {
+    const skillPunching& free = Start();
+    engine.Run(1.2);
+    EXPECT_THAT(mover.Position(), IsNear(Vec3(0, 0.5f, 30), 0.2f));
+    EXPECT_TRUE(free.EndBool);
+    EXPECT_FALSE(free.Object().IsActive()) << "it ends itself, not by its lifetime of 0.1 s";
+    EXPECT_EQ(ActiveNamed("Probe"), 1);
+
+    // A wall whose near face is 4.5 m ahead stops the mover against it.
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetTag(GamePlay_TagManager::Invincible_Object);
+    wall.Add<BoxCollider>().size = Vec3(4, 4, 1);
+    wall.SetPosition({0, 0.5f, 35});
+    Start();
+    engine.Run(1.2);
+    EXPECT_THAT(mover.Position(), IsNear(Vec3(0, 0.5f, 34), 0.3f));
+    EXPECT_EQ(ActiveNamed("Probe"), 2);
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// From the own head at (0, 0, -5): the other snake is 2 m away, the third about 21 m.
+TEST_F(Skills, AStrikeTicksSparingItsFirstTargetAndLeapsToTheFarthestFirst) {
+    struct Case {
+        const char* fields;
+        std::vector<std::string> reports;
+    };
+    const std::vector<Case> cases = {
+        {R"("Radius": 3, "AttackID": "Claw", "AttackID2": "Tick", "IsStatus": true, "StatusIntervalTime": 0.4,
+            "StatusLifeTime": 1.3)",
+         {"CN_ApplayDamage:0/0/Claw/1", "CN_ApplayDamage:0/0/Tick/1", "CN_ApplayDamage:0/0/Tick/1",
+          "CN_ApplayDamage:0/0/Tick/1"}},
+        {R"("Radius": 3, "AttackID": "Claw", "AttackID2": "Tick", "IsStatus": true, "StatusIntervalTime": 0,
+            "StatusLifeTime": 1.2)",
+         {"CN_ApplayDamage:0/0/Claw/1"}},
+        {R"("Radius": 1, "AttackID": "Leap", "bounce": true, "BounceRadius": 25, "Bounce_Quantity": 2,
+            "Bounce_Speed": 0.2)",
+         {"CN_ApplayDamage:0/0/Leap/2", "CN_ApplayDamage:0/0/Leap/1"}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Template skill =
+            Template::Define(fmt::format("Strike{}", i), fmt::format(R"({{"components": [{{"type": "DamageSkill", {}}},
+                                           {{"type": "SurvivalTime", "Survival_Time": 2}}]}})",
+                                                                     cases[i].fields));
+        Launch(skill, Own().Head()->Position());
+        engine.Run(2.2);
+        EXPECT_EQ(sent.Take(), cases[i].reports) << cases[i].fields;
+    }
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// The other snake's head is 2 m from the own one, out of a reach of 1.2 m made for a newborn.
+TEST_F(Skills, AStrikeGrowsWithItsCaster) {
+    const Template skill = Template::Define("Growing", R"({"components": [
+        {"type": "DamageSkill", "Radius": 1.2, "AttackID": "Claw", "IsUseAdaptive": true, "IsAdaptive_Radius": true},
+        {"type": "Skill_Adaptive", "BaseSize": 0.3, "AdaptiveTransformSizes": [{"Transform": "Look"}]},
+        {"type": "SurvivalTime", "Survival_Time": 1}],
+        "children": [{"name": "Look"}]})");
+    for (const float ratio : {1.0f, 2.0f}) {
+        rig.gamers[0].BodySizeRatio = ratio;
+        Play(1);
+        SceneObject& strike = Launch(skill, Own().Head()->Position());
+        engine.Run(0.1);
+        EXPECT_THAT(strike.Child(0).LocalScale(), IsNear(Vec3(ratio), 0.01f));
+        engine.Run(1);
+        EXPECT_EQ(sent.Take().size(), ratio > 1 ? 1u : 0u) << ratio;
+    }
 }
 
 } // namespace

@@ -11,10 +11,11 @@
 
 namespace Vyperon {
 
-// A base of its own, so that the window opens before the engine and closes after it. The pictures are alike from one
-// run to the next, in the language that SCREENSHOT_LANGUAGE names.
+// A base of its own, so that the window opens before the engine and closes after it.
 struct RealWindow {
-    RealWindow() {
+    // Once the engine runs: the pictures are alike from one run to the next, in the language that SCREENSHOT_LANGUAGE
+    // names.
+    static void Prepare() {
         Random::Seed(1);
         if (const char* language = std::getenv("SCREENSHOT_LANGUAGE"))
             TermStore::SetCurrentLanguage(language);
@@ -41,7 +42,10 @@ struct RealWindow {
 
 class Screenshot : RealWindow, public GameTest {
 protected:
-    explicit Screenshot(LocalServers::Options options = {}) : GameTest(std::move(options)) { StartGame(); }
+    explicit Screenshot(LocalServers::Options options = {}) : GameTest(std::move(options)) {
+        Prepare();
+        StartGame();
+    }
     ~Screenshot() override { EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()); }
 
     using RealWindow::Take;

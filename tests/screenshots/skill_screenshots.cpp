@@ -10,7 +10,10 @@ namespace {
 // A match of three snakes, for pictures of what happens in one.
 class SkillScreenshot : RealWindow, public CombatTest {
 protected:
-    SkillScreenshot() { EnterAndStart(); }
+    SkillScreenshot() {
+        Prepare();
+        EnterAndStart();
+    }
     ~SkillScreenshot() override { EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()); }
 
     using RealWindow::Take;
@@ -22,7 +25,8 @@ protected:
     }
 };
 
-// Every skill as the own snake casts it, with the buttons of its slots and the aim of the first.
+// Every skill as the own snake casts it, with the buttons of its slots and the aim of the second, then every status on
+// the own snake.
 TEST_F(SkillScreenshot, Skills) {
     DudavIzave& own = MatchRig::View(0);
     own.SkillDatas[1].CDTimeN = 100;
@@ -38,13 +42,12 @@ TEST_F(SkillScreenshot, Skills) {
     for (std::size_t row = 0; row < skills.size(); ++row) {
         Say(fmt::format("DP_UseSkill:0,{}", row));
         Take(fmt::format("Match_{}", skills[row].OBJ.Name()), 0.5);
-        if (skills[row].OBJ->Get<SkillBase>()->MoveEndSkillObj)
-            Take(fmt::format("Match_{}_Landing", skills[row].OBJ.Name()), 0.5);
+        Take(fmt::format("Match_{}_Later", skills[row].OBJ.Name()), 0.8);
         Play(2.5);
     }
     const auto& statuses = SkillMessage::Instance->SkillEffect;
     for (std::size_t row = 1; row < statuses.size(); ++row) {
-        Say(fmt::format("DP_CS_StatusEffects:0,{},1", row));
+        Say(fmt::format("DP_CS_StatusEffects:1,{},0", row));
         Shoot(fmt::format("Match_{}", statuses[row].OBJ.Name()), 1);
     }
 }

@@ -27,10 +27,28 @@ class Area(NamedTuple):
     """Where a skill hurts: a sphere cut to a cone, or a box, in front of where it stands."""
     shape: int
     size: tuple  # sphere: (radius, cone degrees); box: (width, length)
-    ahead: float = 0  # metres in front of the head
+    ahead: float = 0  # metres in front of the head, for a skill that follows it
     checks: int = 1  # checks that found someone before it stops
     seconds_between: float = 0.5
     delay: float = 0
+
+
+class Emitter(NamedTuple):
+    """Volleys of missiles. Each missile flies `reach` metres at its turn and bursts into the skill's landing."""
+    turns: tuple  # degrees about the vertical, one missile each
+    volleys: int
+    seconds_between: float
+    reach: float
+    flight_seconds: float
+    homing: bool = False
+    rain: tuple = ()  # ground points (sideways, ahead) where missiles fall from above, one a volley
+    drop: float = 4  # metres above the ground that they fall from
+
+
+class Assign(NamedTuple):
+    """Marks the leaders of the ranking that it may hit, and strikes them with the skill's landing after a delay."""
+    targets: int
+    delay: float
 
 
 class Skill(NamedTuple):
@@ -46,6 +64,9 @@ class Skill(NamedTuple):
     move: int = NONE
     travel: tuple = (0, 0)  # metres ahead and the arc's height, for a skill that flies
     landing: "Skill" = None  # a skill object that takes over where the flight ends
+    emitter: "Emitter" = None  # fires missiles that burst into the landing, instead of hurting itself
+    assign: Assign = None  # picks its targets from the ranking, instead of hurting around itself
+    strike: dict = None  # a strike that looks ahead once and may tick or leap on: its fields, instead of `area`'s
     colors: tuple = (CREAM, GOLD)
     look: str = "burst"
     glyph: str = ""
@@ -75,9 +96,10 @@ SKILLS = [
           colors=("#6FDC4A", "#7A4A21"), look="ball", glyph="seed", sound="pluck 1: G4 C5 . E5 G5*2"),
     Skill("FireBreath", "ember", 16, 5, Area(SPHERE, (5.5, 80), checks=3), "Flame", 6, "Burning", move=FOLLOW,
           colors=(ORANGE, CORAL, GOLD), look="cone", glyph="flame", sound="wind 1: C4>C6*4\nboom 0.4: C3"),
-    Skill("Meteor", "ember", 24, 3, Area(SPHERE, (0.8, 360)), move=TWEEN, travel=(5.5, 2.5),
-          landing=landing("MeteorImpact", 3.4, "Meteor", 25, (ORANGE, GOLD, CORAL), "Burning"),
-          colors=(CORAL, ORANGE), look="ball", glyph="meteor", sound="wind 1: C7>C5*3\nboom 1: . . C3*3"),
+    Skill("MeteorShower", "ember", 24, 3, Area(SPHERE, (0, 360)),
+          emitter=Emitter((0,), 6, 0.22, 4, 0.4, rain=((0, 3), (-2, 2), (2, 2.5), (-1, 4.5), (1.5, 4), (0, 1.5))),
+          landing=landing("MeteorImpact", 2.2, "Meteor", 12, (ORANGE, GOLD, CORAL), "Burning"),
+          colors=(CORAL, ORANGE), look="none", glyph="meteor", sound="wind 1: C7>C5*3\nboom 1: . . C3 . C3 . C3"),
     Skill("TideWave", "finn", 16, 5, Area(BOX, (3, 2), checks=99, seconds_between=0.2), "Tide", 10, move=TWEEN,
           travel=(7, 0), colors=(CYAN, "#1F6FE0", WHITE), look="wave", glyph="wave",
           sound="wind 1: C5>G5*2 G5>C5*3\nbell 0.3: E5 G5 C6"),
@@ -86,26 +108,35 @@ SKILLS = [
           sound="bell 1: C6 E6 G6 C7*3"),
     Skill("GroundPound", "mochi", 15, 6, Area(SPHERE, (3.6, 360), delay=0.3), "Pound", 12, "Dazed",
           colors=("#FFB0CB", CREAM, GOLD), look="ring", glyph="pound", sound="kick 1: C3 . C2*3\nboom 0.6: . C3"),
-    Skill("SweetTrap", "mochi", 20, 4, Area(BOX, (3, 3), ahead=2.5, checks=6), "Sticky", 4, "Rooted",
+    Skill("SweetTrap", "mochi", 20, 4, Area(BOX, (3, 3), checks=6), "Sticky", 4, "Rooted", move=TWEEN,
+          travel=(3, 1),
           colors=("#FF85AE", CREAM, MAGENTA), look="pad", glyph="candy", sound="marimba 1: E5 G5 C6 G5 C6*2"),
-    Skill("ShockField", "volt", 18, 4, Area(SPHERE, (3, 360), checks=4), "Shock", 5, "Shocked", move=FOLLOW,
-          colors=(CYAN, WHITE, GOLD), look="spark", glyph="bolt", sound="chip 1: C6 G5 C6 G5 C6 G5\nhat 0.6: C6*6"),
-    Skill("RailBeam", "volt", 22, 4, Area(BOX, (1.4, 12), ahead=6.5, delay=0.35), "Rail", 20,
+    Skill("RocketSwarm", "volt", 18, 4, Area(SPHERE, (0, 360)), emitter=Emitter((-35, 0, 35), 1, 0, 8, 1.2, homing=True),
+          landing=landing("RocketBlast", 1.6, "Rocket", 7, (CYAN, WHITE, GOLD), "Shocked"),
+          colors=(CYAN, WHITE, GOLD), look="none", glyph="bolt", sound="chip 1: C5 E5 G5 C6\nwind 0.6: C5>C7*3"),
+    Skill("RailBeam", "volt", 22, 4, Area(BOX, (1.4, 12), ahead=6.5, delay=0.35), "Rail", 20, move=FOLLOW,
           colors=("#4FF0FF", "#4F7DF0", WHITE), look="beam", glyph="beam", sound="chip 1: C4>C7*3\nsine 0.5: C7*2"),
-    Skill("Gust", "rio", 14, 6, Area(SPHERE, (5, 120)), "Gust", 8, "Dazed", move=FOLLOW,
-          colors=(WHITE, "#35E0A8", CREAM), look="cone", glyph="feather", sound="wind 1: G5>C7*3"),
+    Skill("RicochetFeather", "rio", 16, 5, Area(SPHERE, (1.6, 360)), "Feather", 9, "Dazed",
+          strike={"Radius": 1.6, "AttackID": "Feather", "bounce": True, "BounceRadius": 9, "Bounce_Quantity": 3,
+                  "Bounce_Speed": 0.25, "DelayTime": 0.1, "OffsetPosition": [0, 0, 1.5]},
+          colors=(WHITE, "#35E0A8", GOLD), look="streak", glyph="feather", sound="wind 1: G5>C7 . G5>C7 . G5>C7"),
     Skill("DiveStrike", "rio", 18, 5, Area(SPHERE, (1.6, 360), checks=99, seconds_between=0.1), "Dive", 14,
           move=TWEEN, travel=(6, 0), colors=(GOLD, "#FF4D5E", CREAM), look="streak", glyph="dive",
           sound="wind 1: C6>C4*2\nkick 0.6: . . C3"),
     Skill("VenomSpit", "nefer", 16, 5, Area(SPHERE, (0.5, 360)), move=TWEEN, travel=(5, 1.5),
           landing=landing("VenomPool", 2.6, "Venom", 4, (MINT, "#8CFF5C", VIOLET), "Poisoned", checks=6),
           colors=(MINT, VIOLET), look="ball", glyph="drop", sound="pluck 1: C5 G4 . E4\nwind 0.4: . C5>C4"),
-    Skill("Hypnosis", "nefer", 22, 4, Area(SPHERE, (6, 60), delay=0.2), "Hypnosis", 6, "Dazed", move=FOLLOW,
-          colors=(MAGENTA, VIOLET, GOLD), look="cone", glyph="eye", sound="pad 1: C5+E5 G5+B5*3\nbell 0.3: C6 . B5"),
+    Skill("CobraMark", "nefer", 22, 4, Area(SPHERE, (0, 360)), assign=Assign(2, 1.2),
+          landing=landing("CobraStrike", 1.4, "Fangs", 14, (MAGENTA, VIOLET, GOLD), "Dazed"),
+          colors=(MAGENTA, VIOLET, GOLD), glyph="eye", sound="pad 1: C5+E5 G5+B5*3\nbell 0.6: . . . C6 . B5"),
     Skill("Pounce", "tabby", 13, 6, Area(BOX, (2.2, 3.5), ahead=2), "Pounce", 12, move=FOLLOW,
           colors=(ORANGE, CREAM, GOLD), look="slash", glyph="paw", sound="snare 1: C4 . C4\nmarimba 0.5: . G5 C6"),
     Skill("ClawFrenzy", "tabby", 20, 4, Area(SPHERE, (2.6, 360), checks=3, seconds_between=0.4), "Claw", 7,
-          move=FOLLOW, colors=(CORAL, WHITE, ORANGE), look="slash", glyph="claws",
+          move=FOLLOW, strike={"Radius": 2.6, "AttackID": "Claw", "AttackID2": "Claw", "IsFollowOwner": True,
+                               "IsUseAdaptive": True, "IsAdaptive_Radius": True,
+                               "IsFollowOwner_R": True, "IsStatus": True, "StatusIntervalTime": 0.4,
+                               "StatusLifeTime": 1.2, "DelayTime": 0.1},
+          colors=(CORAL, WHITE, ORANGE), look="slash", glyph="claws",
           sound="snare 1: C4 C4 . C4 C4\nhat 0.5: C6 C6 . C6 C6"),
 ]
 
@@ -133,17 +164,23 @@ def looks(skill):
     size = area.size[0]
     if area.shape == BOX:
         width, length = area.size
-        fill = emitter("FxGlow", burst=int(width * length * 5) + 10, shape="Disc", radius=0.5, colors=[a, b, c],
-                       startSize=[0.6, 1.1], startLifetime=[0.35, 0.6], startDelay=area.delay, sizeOverLife=POP,
-                       alphaOverLife=FADE)
-        sparks = emitter("FxSparkle", burst=int(width * length * 2) + 6, shape="Disc", radius=0.5, colors=[c, a],
-                         startSpeed=[0.5, 2], startSize=[0.25, 0.45], startLifetime=[0.4, 0.7], startDelay=area.delay,
-                         sizeOverLife=POP)
-        # A disc squeezed to the box: the object's children carry the box's proportions.
-        return [node("Box", fill, sparks, position=[0, 0.2, 0], scale=[width, 1, length]),
-                node("Charge", emitter("FxGlow", burst=1, startColor=a, startSize=1.8, startLifetime=area.delay + 0.2,
-                                       alphaOverLife=[[0, 0], [0.7, 1], [1, 0]], worldSpace=False),
-                     position=[0, 0.4, -area.ahead])]
+        # Discs side by side along the box, so that the particles keep their own shape.
+        count = max(1, round(length / width * 1.5))
+        moving = skill.move == TWEEN
+        timing = dict(rate=60 / count, loop=True, duration=1, worldSpace=False) if moving else dict(
+            burst=int(width * width * 6 / count * length) + 6, startDelay=area.delay)
+        discs = [node(f"Part{i}", emitter("FxGlow", shape="Disc", radius=width / 2, colors=[a, b, c],
+                                          startSize=[0.6, 1.1], startLifetime=[0.35, 0.6], sizeOverLife=POP,
+                                          alphaOverLife=FADE, **timing),
+                      emitter("FxSparkle", shape="Disc", radius=width / 2, colors=[c, a], startSpeed=[0.5, 2],
+                              startSize=[0.2, 0.4], startLifetime=[0.4, 0.7], sizeOverLife=POP,
+                              **{**timing, **({"rate": timing["rate"] / 3} if moving else
+                                               {"burst": timing["burst"] // 3 + 2})}),
+                      position=[0, 0.2, (i + 0.5) * length / count - length / 2]) for i in range(count)]
+        charge = node("Charge", emitter("FxGlow", burst=1, startColor=a, startSize=1.8,
+                                        startLifetime=area.delay + 0.2, alphaOverLife=[[0, 0], [0.7, 1], [1, 0]],
+                                        worldSpace=False), position=[0, 0.4, -area.ahead])
+        return [*discs, *([charge] if area.delay else [])]
     if skill.look == "cone":
         return [node("Breath", emitter("FxPuff", rate=90, duration=0.5, shape="Cone", spread=area.size[1] / 2,
                                        radius=0.2, colors=[a, b, c], startSpeed=[size * 1.6, size * 2.2], drag=1.5,
@@ -159,7 +196,7 @@ def looks(skill):
         return [node("Trail", trail, sparks), node("Core", core)]
     if skill.look == "bubble":
         return [node("Bubble", emitter("FxRing", burst=2, startColor=a, startSize=2.4, startLifetime=0.6,
-                                       sizeOverLife=SPREAD, alphaOverLife=FADE))]
+                                       sizeOverLife=SPREAD, alphaOverLife=FADE), position=[0, 1, 0])]
     rings = [emitter("FxRing", burst=1, facing="Up", startColor=a, startSize=size * 2.2, startLifetime=0.5,
                      startDelay=area.delay, sizeOverLife=SPREAD, alphaOverLife=FADE),
              emitter("FxPuff", burst=int(size * 8), shape="Ring", radius=size * 0.3, colors=[a, b, c],
@@ -175,12 +212,18 @@ def looks(skill):
     return [node("Burst", *rings)]
 
 
+def grows(children):
+    """Scales the children with the caster, for a skill made for a newborn's head, whose scale is 0.3."""
+    return component("Skill_Adaptive", BaseSize=0.3, AdaptiveTransformSizes=[{"Transform": child} for child in children])
+
+
 def skill_object(skill, name):
     area = skill.area
+    assert area.ahead == 0 or skill.move == FOLLOW, f"{skill.name} must follow its caster to stand ahead of it"
     fields = {
         "Delay_Time": area.delay, "Spawnrate": area.seconds_between, "Player_Overlap_One": area.checks == 1,
         "Overlap_Quantity": area.checks, "Is_Fire_End_Die": False, "Sound_Name": "",
-        "SkillMoveMod": skill.move, "MovePotOffset": [0, 0, area.ahead if skill.move == FOLLOW else 0],
+        "SkillMoveMod": skill.move, "MovePotOffset": [0, 0, area.ahead],
         "MoveToPosition": [0, 0, skill.travel[0]], "MoveMaxHeigh": skill.travel[1],
         "MoveLifeTime": 0.3 + skill.travel[0] * 0.07, "skillColliderMod": area.shape,
         "TagDamage": list(skill.targets), "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True,
@@ -195,23 +238,91 @@ def skill_object(skill, name):
         fields |= {"ColliderBoxSize": [area.size[0], 2, area.size[1]]}
     seconds = area.delay + area.checks * area.seconds_between + 0.8 if area.checks < 99 else 0
     seconds = max(seconds, fields["MoveLifeTime"] + 0.1 if skill.move == TWEEN else 0, 1.2)
-    visible = looks(skill)
-    position = [0, 0, area.ahead] if skill.move != FOLLOW else [0, 0, 0]
+    if skill.strike:
+        strike = {"AlignRotationToZero_X": True, "AlignRotationToZero_Z": True, "TagDamage": list(skill.targets),
+                  "Start_Sound_Name": fields["Start_Sound_Name"], **skill.strike}
+        leaps = strike.get("Bounce_Quantity", 0) * strike.get("Bounce_Speed", 0) * 2
+        return node(name, component("DamageSkill", **strike),
+                    component("SurvivalTime", Survival_Time=round(seconds + leaps, 2)),
+                    *([grows(["Look"])] if strike.get("IsUseAdaptive") else []),
+                    children=[node("Look", children=looks(skill))])
     return node(name, component("skill_Damage", **fields), component("SurvivalTime", Survival_Time=round(seconds, 2)),
-                children=[node("Look", position=position, children=visible)])
+                children=[node("Look", children=looks(skill))])
+
+
+def missile_object(skill, name):
+    """The missile of an emitter: it flies ahead, or falls in a rain, and bursts into the skill's landing."""
+    shot = skill.emitter
+    trail = emitter("FxGlow", rate=90, duration=3, loop=True, colors=list(skill.colors[:2]), startSize=[0.5, 0.8],
+                    startLifetime=0.3, sizeOverLife=SHRINK, alphaOverLife=FADE)
+    core = emitter("FxGlow", rate=60, duration=3, loop=True, startColor=WHITE, startSize=1.1, startLifetime=0.08,
+                   worldSpace=False)
+    falls = bool(shot.rain)
+    fields = {
+        "MoveMode": 0, "Movedistance": shot.drop if falls else shot.reach, "Speed": shot.flight_seconds,
+        "Seeker": shot.homing, "DurationLock": 0.25, "distanceLock": 7, "MeleeDirectionN": 0.2, "Radius": 0.9,
+        "explosiveObject": f"Skill_{skill.landing.name}", "IsEndPos": True,
+        "IsExplosionTime": True, "ExplosionTime": shot.flight_seconds + (0 if falls else 0.4),
+        "TagDamage_A": [ENEMY], "TagDamage_B": [ENEMY] if not falls else [],
+        "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True, "IsUseAdaptive": True, "IsAdaptive_Radius": True,
+    }
+    return node(name, component("skill_MoverMissile", **fields),
+                component("SurvivalTime", Survival_Time=round(shot.flight_seconds + 1.2, 2)), grows(["Trail", "Core"]),
+                children=[node("Trail", trail), node("Core", core)])
+
+
+def emitter_object(skill, name):
+    shot = skill.emitter
+    missile = f"Skill_{skill.name}Missile"
+    if shot.rain:
+        parts = [{"Obj": missile, "Pot": [0, shot.drop, 0], "Rot": [90, 0, 0]}]
+        rain = [{"Pot": [x, 0, z], "NextTime": shot.seconds_between} for x, z in shot.rain]
+        middle = [sum(axis) / len(shot.rain) for axis in zip(*shot.rain)]
+        fields = {"IsArrowRain": True, "ArrowRainDatas": rain, "ArrowRain_Position": [middle[0], 0, middle[1]],
+                  "ArrowRain_Range_Max": max(((x - middle[0]) ** 2 + (z - middle[1]) ** 2) ** 0.5
+                                             for x, z in shot.rain) + skill.landing.area.size[0]}
+    else:
+        parts = [{"Obj": missile, "DelayTime": 0.1 * i, "Pot": [0, 0.6, 0.5], "Rot": [0, turn, 0]}
+                 for i, turn in enumerate(shot.turns)]
+        fields = {"Spawnrate": shot.seconds_between}
+    seconds = shot.volleys * max(shot.seconds_between, 0.1) + shot.flight_seconds + 1.5
+    return node(name, component("skill_PointTransmitter_n", Skills=parts, FiresNumber=shot.volleys,
+                                SkillMoveMod=skill.move, MovePotOffset=[0, 0, 0],
+                                Start_Sound_Name=f"Skill_{skill.name}",
+                                # A rain's missiles are turned to fall.
+                                AlignRotationToZero_X=not shot.rain, AlignRotationToZero_Z=True, **fields),
+                component("SurvivalTime", Survival_Time=round(seconds, 2)))
+
+
+def assign_object(skill, name):
+    a, b, c = skill.colors
+    charge = emitter("FxSparkle", rate=30, loop=True, duration=1, shape="Ring", radius=0.8, colors=[a, b, c],
+                     startSpeed=[0.5, 1], gravityModifier=-0.3, startSize=[0.25, 0.4], startLifetime=0.6,
+                     sizeOverLife=POP)
+    mark = [emitter("FxRing", rate=3, loop=True, duration=1, facing="Up", startColor=a, startSize=2.6,
+                    startLifetime=0.6, sizeOverLife=[[0, 1.3], [1, 0.7]], alphaOverLife=FADE, worldSpace=False),
+            emitter("FxGlow", rate=6, loop=True, duration=1, startColor=b, startSize=1.6, startLifetime=0.4,
+                    alphaOverLife=FADE, worldSpace=False)]
+    fields = {"Mod": 0, "Amount": skill.assign.targets, "DelayTime": skill.assign.delay,
+              "Effects_A": "Charge", "Effects_B": "Mark", "SkillObj": f"Skill_{skill.landing.name}",
+              "Start_Sound_Name": f"Skill_{skill.name}", "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True}
+    return node(name, component("skill_Assign", **fields),
+                component("SurvivalTime", Survival_Time=skill.assign.delay + 1.5),
+                children=[node("Charge", charge, position=[0, 0.5, 0]), node("Mark", *mark, position=[0, 0.2, 0])])
 
 
 def status_object(status):
+    """Made for a head of the carrier's scale, which is small, so that a snake of any length wears it alike."""
     a, b, c = status.colors
-    aura = emitter("FxSparkle", rate=14, loop=True, duration=1, shape="Ring", radius=0.5, colors=[a, b, c],
-                   startSpeed=[0.2, 0.6], gravityModifier=-0.1, startSize=[0.18, 0.32], startLifetime=0.7,
+    aura = emitter("FxSparkle", rate=26, loop=True, duration=1, shape="Ring", radius=2, colors=[a, b, c],
+                   startSpeed=[1, 2.5], gravityModifier=-0.5, startSize=[0.8, 1.3], startLifetime=0.8,
                    sizeOverLife=POP)
-    glow = emitter("FxGlow", rate=4, loop=True, duration=1, startColor=a, startSize=1.6, startLifetime=0.6,
-                   alphaOverLife=[[0, 0], [0.5, 0.6], [1, 0]], worldSpace=False)
+    glow = emitter("FxGlow", rate=5, loop=True, duration=1, startColor=a, startSize=7, startLifetime=0.7,
+                   alphaOverLife=[[0, 0], [0.5, 0.7], [1, 0]], worldSpace=False)
     return node(f"Status_{status.name}", component("skill_StateControl", PassTime=status.shake_seconds,
                                                    Transparent=status.see_through),
                 component("SurvivalTime", Survival_Time=status.seconds),
-                children=[node("Aura", aura, position=[0, 0.3, 0]), node("Glow", glow)])
+                children=[node("Aura", aura, position=[0, 1, 0]), node("Glow", glow, position=[0, 2, 0])])
 
 
 GLYPHS = {
@@ -256,7 +367,14 @@ def sound(skill):
 def generate(out):
     skills = []
     for index, skill in enumerate(SKILLS):
-        out.json(f"templates/skills/Skill_{skill.name}.json", skill_object(skill, f"Skill_{skill.name}"))
+        if skill.assign:
+            out.json(f"templates/skills/Skill_{skill.name}.json", assign_object(skill, f"Skill_{skill.name}"))
+        elif skill.emitter:
+            out.json(f"templates/skills/Skill_{skill.name}.json", emitter_object(skill, f"Skill_{skill.name}"))
+            out.json(f"templates/skills/Skill_{skill.name}Missile.json",
+                     missile_object(skill, f"Skill_{skill.name}Missile"))
+        else:
+            out.json(f"templates/skills/Skill_{skill.name}.json", skill_object(skill, f"Skill_{skill.name}"))
         if skill.landing:
             out.json(f"templates/skills/Skill_{skill.landing.name}.json",
                      skill_object(skill.landing, f"Skill_{skill.landing.name}"))

@@ -46,7 +46,7 @@ void UseSkill(const Fields& fields) {
         throw BadText(fmt::format("there is no skill {}", row));
     if (DudavIzave* caster = SnakeOf(id))
         caster->UseSkill(row);
-    Log::Debug("CombatGameManager 使用技能:{},{}", id, row);
+    Log::Debug("<color=#ff814a>CombatGameManager 使用技能:</color>{},{}", id, row);
 }
 
 void ApplyDamage(std::string_view part) {
@@ -56,7 +56,7 @@ void ApplyDamage(std::string_view part) {
         fields.Number(1);
         const int damage = fields.Number(2);
         if (SnakeOf(id))
-            Log::Debug("CombatGameManager 玩家受傷:{}", damage);
+            Log::Debug("<color=#ff814a>CombatGameManager 玩家受傷:{}</color>", damage);
     }
 }
 
@@ -64,7 +64,7 @@ void AddStatus(const Fields& fields) {
     const int casterId = fields.Number(0), row = fields.Number(1), targetId = fields.Number(2);
     if (!SkillMessage::FindEffect(row))
         throw BadText(fmt::format("there is no status {}", row));
-    Log::Debug("CombatGameManager 使用技能");
+    Log::Debug("<color=#ff814a>CombatGameManager 使用技能</color>");
     DudavIzave* target = SnakeOf(targetId);
     const DudavIzave* caster = target ? SnakeOf(casterId) : nullptr;
     if (caster)

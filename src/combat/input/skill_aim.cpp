@@ -109,12 +109,14 @@ void SkillAim::Main_Update() {
     if (!From_Transform || !isOn_)
         return;
     SetMod(Data.Mod);
+    // An indicator without the shape's template shows only its target marker.
+    const Mod mode = Data.Mod != Mod::None && !ShapeOf(Data.Mod) ? Mod::None : Data.Mod;
     const SceneObject& from = *From_Transform;
     const float heading = from.EulerAngles().y;
     To_Transform->SetEulerAngles({0, heading, 0});
 
     Vec3 point(0);
-    switch (Data.Mod) {
+    switch (mode) {
     case Mod::None:
         point = from.Position();
         break;

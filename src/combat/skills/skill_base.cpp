@@ -2,6 +2,7 @@
 
 #include "combat/channel/send_message.h"
 #include "combat/skills/skill_damage.h"
+#include "combat/skills/skill_emitters.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/effect_pool.h"
@@ -206,6 +207,8 @@ SceneObject* SkillBase::Get_Player_Transform(int id) {
 SkillAim_Data SkillBase::AimData(const SkillBase* skill) {
     if (const auto* damage = dynamic_cast<const skill_Damage*>(skill))
         return damage->ToAimData();
+    if (const auto* emitter = dynamic_cast<const skill_PointTransmitter_n*>(skill))
+        return emitter->ToAimData();
     return {};
 }
 

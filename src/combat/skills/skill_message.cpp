@@ -1,5 +1,7 @@
 #include "combat/skills/skill_message.h"
 
+#include "engine/scene/effect_pool.h"
+
 namespace Vyperon {
 namespace {
 
@@ -11,6 +13,15 @@ const Row* RowOf(const std::vector<Row>& rows, int row) {
 }
 
 } // namespace
+
+void SkillMessage::OnStart() {
+    for (const SkillData& skill : Skills)
+        if (skill.OBJ)
+            EffectPool::Prepare(skill.OBJ, 1);
+    for (const SkillEffectData& effect : SkillEffect)
+        if (effect.OBJ)
+            EffectPool::Prepare(effect.OBJ, 1);
+}
 
 const SkillMessage::SkillData* SkillMessage::FindSkill(int row) {
     return Instance ? RowOf(Instance->Skills, row) : nullptr;

@@ -41,6 +41,8 @@ public:
     static const SkillEffectData* FindEffect(int row);
 
     void OnCreated() override { Instance = this; }
+    // Makes an object of each row ahead of the match, so that a first use makes none.
+    void OnStart() override;
 };
 
 } // namespace Vyperon

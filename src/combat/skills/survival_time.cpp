@@ -1,9 +1,16 @@
 #include "combat/skills/survival_time.h"
 
+#include "combat/skills/skill_punching.h"
 #include "engine/scene/effect_pool.h"
 #include "engine/scene/time.h"
 
 namespace Vyperon {
+
+// A dash ends itself.
+void SurvivalTime::OnStart() {
+    if (Object().Get<skillPunching>())
+        IsTimeing = false;
+}
 
 void SurvivalTime::ReturnImmediately() {
     if (IsRePool)

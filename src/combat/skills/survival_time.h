@@ -23,6 +23,7 @@ public:
     // Ends the object now, at most once a life.
     void ReturnImmediately();
 
+    void OnStart() override;
     void OnEnabled() override { Survival_TimeN = 0, IsRePool = false; }
     void OnFrame() override;
 };

@@ -248,6 +248,7 @@ private:
         Handle<SceneObject> object;
     };
     void UpdateSkillCD();
+    void UpdateSkillDatasCD();
     void ProcessSkillStatus();
 
     std::string LastSkinName;

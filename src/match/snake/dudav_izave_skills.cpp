@@ -1,6 +1,7 @@
 // The snake view's skill slots and the statuses on it.
 #include "combat/channel/send_message.h"
 #include "combat/skills/skill_message.h"
+#include "combat/skills/skill_punching.h"
 #include "combat/skills/skill_state_control.h"
 #include "engine/core/log.h"
 #include "engine/scene/effect_pool.h"
@@ -25,6 +26,11 @@ void DudavIzave::UpdateSkillCD() {
             IsInitialSkill = true;
         }
     }
+    UpdateSkillDatasCD();
+}
+
+// Cool-downs run only once the match has started.
+void DudavIzave::UpdateSkillDatasCD() {
     if (DudavIzaveWorldManager::isStartGame)
         for (SkillData& slot : SkillDatas)
             slot.CDTimeN += Time::Delta();
@@ -84,6 +90,9 @@ void DudavIzave::UseSkill(int row) {
         instance.SetEulerAngles(base->GetAlignRotation(head->EulerAngles()));
         base->SetOwner(head);
         base->Damage = 999; // the server decides the real damage
+        // A dash carries the object that all views share.
+        if (auto* dash = dynamic_cast<skillPunching*>(base))
+            dash->target = &Object();
         base->IsInitialization_SkillBase = true;
     }
 }
