@@ -1,6 +1,7 @@
 #include "match/world/game_play_manager.h"
 
 #include "foundation/sound/audio_theme.h"
+#include "match/snake/dudav_izave.h"
 #include "match/world/feed_receivers.h"
 #include "match/world/game_play_statistics.h"
 #include "match/world/match_notices.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr int kEndSoonSeconds = 30;
 
 } // namespace
+
+void GamePlayManager::ResetSkillCD() {
+    if (DudavIzave* own = DudavIzaveSnakeManager::gSnake)
+        own->ResetAllSkillCD();
+}
+
+void GamePlayManager::CoolDownSkillCD() {
+    if (DudavIzave* own = DudavIzaveSnakeManager::gSnake)
+        own->CoolDownAllSkillCD();
+}
 
 void GamePlayManager::OnCreated() {
     SceneSingleton::OnCreated();

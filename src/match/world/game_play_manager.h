@@ -26,6 +26,9 @@ public:
     void SetPlayerMeReviveType(ERebirth type);
     // "EndSoon" or "TimeUp".
     void UpdateBGM(const std::string& timing);
+    // After the own snake's revive: a paid one leaves ready the skills that allow it, any other empties them all.
+    static void ResetSkillCD();
+    static void CoolDownSkillCD();
 
     void OnCreated() override;
     void OnFrame() override;

@@ -1,5 +1,6 @@
 #include "ui/match/game_play_death_screen.h"
 
+#include "combat/input/skill_buttons.h"
 #include "engine/core/log.h"
 #include "foundation/text/term_store.h"
 #include "match/offline/main_caculate.h"
@@ -89,6 +90,8 @@ void GamePlay_DeathScreen::onPlayerDie() {
         CancelCalls("UpdateBackTimer");
         CallRepeating("UpdateBackTimer", 0, 1, &GamePlay_DeathScreen::UpdateBackTimer);
     }
+    if (GamePlayUI_SkillButtonManager::Instance)
+        GamePlayUI_SkillButtonManager::Instance->CloseSkillAim();
     if (!MainCaculate::Inst)
         Guarded(GameProcess::RefreshCurrencies);
 }
@@ -98,6 +101,11 @@ void GamePlay_DeathScreen::onPlayerReboot() {
         Close();
     CancelTimer();
     UseBusyClock(false);
+    const GamePlayManager* flow = UIWorld::GamePlayManager().Get();
+    if (flow && flow->LastReviveType == ERebirth::Resource)
+        GamePlayManager::ResetSkillCD();
+    else
+        GamePlayManager::CoolDownSkillCD();
 }
 
 void GamePlay_DeathScreen::CancelTimer() {

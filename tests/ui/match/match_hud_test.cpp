@@ -65,6 +65,8 @@ TEST_F(MatchHud, ARevivePaysThePriceOnceAndTheTicketsMustSuffice) {
     EXPECT_TRUE(IsOpen(UITheme_EWindow::GamePlay_DeathScreen));
 
     const BigInt before = Diamonds();
+    for (DudavIzave::SkillData& slot : DudavIzaveSnakeManager::gSnake->SkillDatas)
+        slot.CDTimeN = 0;
     LobbySteps::Tap("currencyRevive");
     EXPECT_TRUE(death.IsReviving);
     EXPECT_FALSE(Ui::IsReachable("currencyRevive"));
@@ -73,6 +75,10 @@ TEST_F(MatchHud, ARevivePaysThePriceOnceAndTheTicketsMustSuffice) {
     EXPECT_FALSE(Common().Common_Loading().IsShowClock);
     GameProcess::RefreshCurrencies();
     EXPECT_EQ(Diamonds(), before - BigInt(UIWorld::Lobby_JoinRoomPrice));
+    for (const DudavIzave::SkillData& slot : DudavIzaveSnakeManager::gSnake->SkillDatas)
+        if (slot.SkillIndex != DudavIzave::SkillData::kNone && slot.ReviveResetCD) {
+            EXPECT_GE(slot.CDTimeN, slot.CDTime) << "a paid revive leaves the skills ready";
+        }
 }
 
 TEST_F(MatchHud, TheEndTakesDownARevivesBusyClock) {
