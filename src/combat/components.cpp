@@ -14,6 +14,7 @@
 #include "combat/skills/skill_state_control.h"
 #include "combat/skills/survival_time.h"
 #include "combat/stages/scene_event_m201.h"
+#include "combat/stages/turtle_lightning_event.h"
 #include "engine/scene/component_registry.h"
 
 namespace Vyperon {
@@ -29,6 +30,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<SceneEvent_M201>("SceneEvent_M201");
     registry.Add<SkillMessage>("SkillMessage");
     registry.Add<SurvivalTime>("SurvivalTime");
+    registry.Add<TurtleLightningEvent>("TurtleLightningEvent");
     registry.Add<skill_Assign>("skill_Assign");
     registry.Add<skill_Damage>("skill_Damage");
     registry.Add<skill_MoverMissile>("skill_MoverMissile");

@@ -140,6 +140,10 @@ SKILLS = [
           sound="snare 1: C4 C4 . C4 C4\nhat 0.5: C6 C6 . C6 C6"),
 ]
 
+# No hero's: the idle strike's lightning. The struck snake owns it and is its only target.
+IDLE_STRIKE = landing("TurtleLightning", 1.4, "TurtleLightning", 999, (WHITE, CYAN, GOLD))._replace(
+    targets=(FRIEND,), look="lightning")
+
 STATUS_ROWS = {status.name: row for row, status in enumerate(STATUSES, start=1)}  # row 0 stays unused
 
 
@@ -150,7 +154,7 @@ def hero_skills(hero):
 
 def damage_rows():
     attacks = {}
-    for skill in SKILLS:
+    for skill in (*SKILLS, IDLE_STRIKE):
         for part in (skill, skill.landing):
             if part and part.attack != "null":
                 attacks[part.attack] = part.damage
@@ -194,6 +198,17 @@ def looks(skill):
         core = emitter("FxGlow", rate=80, duration=3, loop=True, startColor=WHITE, startSize=1.5, startLifetime=0.08,
                        worldSpace=False)
         return [node("Trail", trail, sparks), node("Core", core)]
+    if skill.look == "lightning":
+        # A bolt falls from the sky in a few flashes, then the ground bursts.
+        bolt = [node(f"Flash{i}", emitter("FxGlow", burst=1, startColor=WHITE if i % 2 else b, startSize=1.1 - i * 0.08,
+                                          startLifetime=0.25, startDelay=0.02 * (6 - i), alphaOverLife=FADE),
+                     position=[0.18 * (-1) ** i, 0.7 * i, 0]) for i in range(7)]
+        return [*bolt, node("Burst", emitter("FxRing", burst=1, facing="Up", startColor=b, startSize=size * 2.4,
+                                             startLifetime=0.5, startDelay=0.15, sizeOverLife=SPREAD,
+                                             alphaOverLife=FADE),
+                            emitter("FxSparkle", burst=24, shape="Sphere", radius=0.4, colors=[a, b, c],
+                                    startSpeed=[2, 4], startSize=[0.2, 0.4], startLifetime=[0.4, 0.7],
+                                    startDelay=0.15, sizeOverLife=SHRINK))]
     if skill.look == "bubble":
         return [node("Bubble", emitter("FxRing", burst=2, startColor=a, startSize=2.4, startLifetime=0.6,
                                        sizeOverLife=SPREAD, alphaOverLife=FADE), position=[0, 1, 0])]
@@ -390,6 +405,11 @@ def generate(out):
         effects.append({"ID": row, "Model": f"Status_{status.name}", "DurationTime": status.seconds,
                         "Damage": status.damage, "Defense": status.defense, "NameTerm": f"SkillEffect_Name_{row}",
                         "DescTerm": f"SkillEffect_Desc_{row}"})
+    out.json("templates/skills/Skill_TurtleLightning.json", skill_object(IDLE_STRIKE, "Skill_TurtleLightning"))
+    out.json("templates/skills/TurtleLightningPrompt.json", node("TurtleLightningPrompt", children=[
+        node("Ring", emitter("FxRing", rate=2, loop=True, duration=1, facing="Up", startColor=CORAL, startSize=3,
+                             startLifetime=0.9, sizeOverLife=[[0, 1.4], [1, 0.6]], alphaOverLife=FADE,
+                             worldSpace=False), position=[0, 0.05, 0])]))
     out.json("tables/Skill.json", skills)
     out.json("tables/SkillEffect.json", effects)
     out.json("tables/Damage.json", damage_rows())

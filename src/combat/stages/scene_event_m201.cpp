@@ -2,17 +2,27 @@
 
 #include "combat/channel/on_message.h"
 #include "combat/skills/skill_base.h"
+#include "combat/stages/turtle_lightning_event.h"
 #include "match/snake/dudav_izave.h"
 #include "match/world/snake_manager.h"
 
 namespace Vyperon {
+
+void SceneEvent_M201::OnStart() {
+    if (TurtleLightningEvent)
+        TurtleLightningEvent->Object().SetActive(false);
+    if (!Receiver)
+        Receiver = RUDP_GamePlay_OnMessage::Instance;
+}
 
 void SceneEvent_M201::OnFrame() {
     if (!Receiver)
         Receiver = RUDP_GamePlay_OnMessage::Instance;
     if (!Receiver || !Receiver->IsPlayGame)
         return;
-    const DudavIzave* own = DudavIzaveSnakeManager::gSnake.Get();
+    DudavIzave* own = DudavIzaveSnakeManager::gSnake.Get();
+    if (TurtleLightningEvent)
+        TurtleLightningEvent->Target = own;
     for (const Handle<DudavIzave>& view : DudavIzaveSnakeManager::currentRoomPlayer) {
         if (!view)
             continue;

@@ -1,5 +1,6 @@
 // Gives every snake of the room its side once the match runs: the own snake against all others. Skill objects choose
-// their targets by side, and report hits only for the snake marked as this client's.
+// their targets by side, and report hits only for the snake marked as this client's. It also keeps the idle strike
+// pointed at the own snake; the strike stays off unless the scene switches it on.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -7,13 +8,18 @@
 namespace Vyperon {
 
 class RUDP_GamePlay_OnMessage;
+class TurtleLightningEvent;
 
 class SceneEvent_M201 final : public Component {
 public:
     static constexpr int kOwnCamp = 1, kOtherCamp = 2;
 
+    Handle<::Vyperon::TurtleLightningEvent> TurtleLightningEvent;
+    VY_FIELDS(TurtleLightningEvent)
+
     Handle<RUDP_GamePlay_OnMessage> Receiver;
 
+    void OnStart() override;
     // Snakes that join later are set up on the next frame.
     void OnFrame() override;
 };
