@@ -81,7 +81,8 @@ def generate(out):
         part("box", [0, 0, 0], [1, 0.85, 1], MAGENTA, round=0.12),
         part("box", [0, 0, 0], [0.24, 0.9, 1.05], GOLD, round=0.1, repeat=4),
         part("torus", [0.2, 0.55, 0], 0.36, GOLD, rotation=[90, 0, 0], thickness=0.4, sides=8, rings=4, mirror=True)]})
-    template(item("GiftBox", node("Box", mesh("GiftBox", "Gem"), scale=0.36, position=[0, 0.08, 0]), halo(GOLD, 1)))
+    template(item("GiftBox", node("Box", mesh("GiftBox", "Gem"), component("Rotate"), scale=0.36, position=[0, 0.08, 0]),
+                  halo(GOLD, 1)))
 
     for index, (metal, gem_name) in enumerate(BOWLS):
         shades, color = GEMS[gem_name]

@@ -199,6 +199,9 @@ void DudavIzave::assignTheme() {
     bakeSnakeChildColor = atmosphere->CurrentCharacterColor;
     pseudoPointLight->SetEnabled(atmosphere->CurrentLightSet);
     pseudoLightMaterial_->SetFloat("_Strength", atmosphere->CurrentLightSetFloat);
+    for (const std::shared_ptr<Material>& material : matList)
+        if (material)
+            material->SetColor("_Color", bakeSnakeChildColor);
 }
 
 void DudavIzave::removeInstObj() {

@@ -98,6 +98,8 @@ public:
 
     // Head, neck, bodies and tail; empty while the snake is destroyed.
     std::vector<SnakeObject> bodyList;
+    // Extra tint materials of the shown segments; slots may be empty. The atmosphere and the rebirth flash paint them.
+    std::vector<std::shared_ptr<Material>> matList;
     // The last report.
     Vec3 remotePos, remoteAng;
     float remoteInterval = 0;
