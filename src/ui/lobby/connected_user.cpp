@@ -69,6 +69,9 @@ void UITheme_ConnectedUser::OnStart() {
 }
 
 void UITheme_ConnectedUser::StartConnect() {
+    // A link that was lost, to a server that may be back by now.
+    if (!LobbyClient().IsConnect())
+        LobbyClient().Connect();
     UseBusyClock(true);
     StopCheckWebConnect();
     disConnectCount = 0;
