@@ -7,8 +7,8 @@ namespace {
 class MatchJourney : public Journey {
 protected:
     // Through the naming and the lobby's tips, as a new player.
-    void BecomeNamedPlayer(const std::string& name) {
-        StartAsNewPlayer({"--match-seconds", "40", "--count-down-seconds", "1"});
+    void BecomeNamedPlayer(const std::string& name, const std::string& countDownSeconds = "1") {
+        StartAsNewPlayer({"--match-seconds", "40", "--count-down-seconds", countDownSeconds});
         Click("Lobby_EditName/name");
         Type(name);
         Click("Lobby_EditName/confirm");
@@ -80,6 +80,24 @@ TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {
     SavePicture("server_gone");
     EXPECT_FALSE(IsShown("Common_Loading/clock"));
     EXPECT_EQ(code, "Code: 250");
+}
+
+TEST_F(MatchJourney, AGameServerThatGoesDownInTheWaitingRoomLeadsBackToALobbyThatWorksOnceItIsBack) {
+    BecomeNamedPlayer("Noodles", "60");
+    Click("Lobby_Self/start");
+    Click("Lobby_PriceRoom/quickJoin");
+    WaitFor("Lobby_WattingRoom/seat0/caption");
+    Tolerate("Couldn't connect to server");
+    StopServers();
+    EXPECT_EQ(WaitFor("Server_Message/code").Text, "Code: 152");
+    SavePicture("waiting_room_server_gone");
+    EXPECT_FALSE(IsShown("Common_Loading/clock"));
+
+    Click("Server_Message/first");
+    WaitFor("Lobby_Self/start");
+    StartServers();
+    Click("Lobby_Self/start");
+    WaitFor("Lobby_PriceRoom/quickJoin");
 }
 
 } // namespace
