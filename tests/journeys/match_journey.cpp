@@ -72,14 +72,22 @@ TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {
     BecomeNamedPlayer("Noodles");
     Click("Lobby_Self/start");
     Click("Lobby_PriceRoom/quickJoin");
-    WaitFor("GamePlay_Self/clock");
-    // Both servers go, so the entry price cannot be asked back, and the statistics not sent.
+    // The clock is there before the clouds open on the arena.
+    WaitUntil("the arena", [](const UiReport& report) {
+        const ShownItem* speed = report.Find("Buttons/Speed");
+        return speed && speed->Reachable;
+    });
+    // Both servers go, so the entry price cannot be asked back, and neither the statistics nor the report of the
+    // silence sent.
     Tolerate("Couldn't connect to server");
+    Tolerate("ErrorReportClient failed");
     StopServers();
     const std::string code = WaitFor("Server_Message/code").Text;
     SavePicture("server_gone");
     EXPECT_FALSE(IsShown("Common_Loading/clock"));
     EXPECT_EQ(code, "Code: 250");
+    Click("Server_Message/first");
+    WaitFor("Lobby_Self/start");
 }
 
 TEST_F(MatchJourney, AGameServerThatGoesDownInTheWaitingRoomLeadsBackToALobbyThatWorksOnceItIsBack) {
