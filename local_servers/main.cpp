@@ -19,6 +19,9 @@ int main(int argumentCount, char** arguments) {
     commandLine.add_flag("--free-ports", options.useFreePorts, "Take any free ports, and write them to the settings");
     commandLine.add_option("--agent-port", options.agentPort, "The port of the agent server")
         ->check(CLI::Range(1, 65535));
+    commandLine.add_option("--user-port", options.userPort, "The port of the user server")->check(CLI::Range(1, 65535));
+    commandLine.add_option("--game-port", options.gamePort, "The UDP port of the game server")
+        ->check(CLI::Range(1, 65535));
     commandLine.add_option("--match-seconds", options.matchSeconds, "In place of the setting MatchSeconds")
         ->check(CLI::Range(1, 3600));
     commandLine
@@ -39,7 +42,8 @@ int main(int argumentCount, char** arguments) {
 
     try {
         LocalServers::Servers servers(options);
-        fmt::print("Ready at {}\n", servers.Web().AgentUrl());
+        fmt::print("Ready at {}, user server port {}, game server UDP port {}\n", servers.Web().AgentUrl(),
+                   servers.Web().UserPort(), servers.Game().Port());
         std::fflush(stdout);
         int signal = 0;
         sigwait(&stopSignals, &signal);

@@ -31,7 +31,7 @@ Servers::Servers(const Options& options)
     : settings_(LoadOrInvent(options.dataDirectory)), accounts_(options.dataDirectory / "accounts.sqlite") {
     tables_.LoadShipped();
     accounts_.Transact([this](Transaction& transaction) { SeedPlayers(transaction, tables_); });
-    const GameOptions game{.port = options.useFreePorts ? 0 : kStandardGamePort,
+    const GameOptions game{.port = options.gamePort.value_or(options.useFreePorts ? 0 : kStandardGamePort),
                            .connectionKey = settings_.ConnectionKey,
                            .matchSeconds = options.matchSeconds.value_or(settings_.MatchSeconds),
                            .countDownSeconds = options.countDownSeconds.value_or(settings_.CountDownSeconds),
@@ -41,6 +41,7 @@ Servers::Servers(const Options& options)
         game_->Start();
     WebPorts ports = options.useFreePorts ? WebPorts() : kStandardPorts;
     ports.agent = options.agentPort.value_or(ports.agent);
+    ports.user = options.userPort.value_or(ports.user);
     web_ = std::make_unique<WebServers>(ports, options.advertisedGamePort.value_or(game_->Port()), settings_.UserKey,
                                         accounts_, tables_);
 

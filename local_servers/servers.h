@@ -10,8 +10,8 @@ struct Options {
     std::filesystem::path dataDirectory;
     // Takes any free ports instead of the standard ones, and writes them into the settings.
     bool useFreePorts = true;
-    // Fixes the one port that a running client knows, whatever the others are.
-    std::optional<int> agentPort;
+    // Fix the ports that a running client knows, whatever the others are: the agent's, and those that it names.
+    std::optional<int> agentPort, userPort, gamePort;
     // In place of the settings of these names.
     std::optional<int> matchSeconds, countDownSeconds;
     int roomCapacity = GameOptions().roomCapacity;

@@ -22,6 +22,7 @@ public:
 
     std::string AgentUrl() const { return agent_.Url(); }
     int ConfigPort() const { return config_.Port(); }
+    int UserPort() const { return user_.Port(); }
     void Intercept(Interceptor interceptor);
 
 private:

@@ -55,10 +55,13 @@ void Journey::StartServers(const std::vector<std::string>& options) {
     std::vector<std::string> command{Program("vyperon-local-servers"), "--data-dir", DataDirectory(), "--free-ports"};
     command.insert(command.end(), options.begin(), options.end());
     if (!agentPort_.empty())
-        command.insert(command.end(), {"--agent-port", agentPort_});
+        command.insert(command.end(), {"--agent-port", agentPort_, "--user-port", userPort_, "--game-port", gamePort_});
     servers_.emplace(command, folder_.Path() / "servers.log");
-    // "Ready at http://127.0.0.1:PORT/"
-    agentPort_ = Split(Split(FirstLine(*servers_, "R"), ':').back(), '/').front();
+    // "Ready at http://127.0.0.1:PORT/, user server port PORT, game server UDP port PORT"
+    const std::vector<std::string> words = Split(FirstLine(*servers_, "R"), ' ');
+    agentPort_ = Split(Split(words.at(2), ':').back(), '/').front();
+    userPort_ = words.at(6).substr(0, words.at(6).find(','));
+    gamePort_ = words.back();
 }
 
 void Journey::StopServers() {

@@ -18,7 +18,7 @@ protected:
     Journey();
     ~Journey() override;
 
-    // The first start makes the settings. A later one is reachable at the same address.
+    // The first start makes the settings. A later one is reachable at the same addresses.
     void StartServers(const std::vector<std::string>& options = {});
     void StopServers();
     void StartGame();
@@ -61,7 +61,7 @@ private:
     TemporaryDirectory folder_;
     std::optional<Process> display_, servers_, game_;
     std::string displayVariable_;
-    std::string agentPort_;
+    std::string agentPort_, userPort_, gamePort_;
     std::vector<std::string> tolerated_;
 };
 

@@ -7,8 +7,8 @@ namespace {
 class MatchJourney : public Journey {
 protected:
     // Through the naming and the lobby's tips, as a new player.
-    void BecomeNamedPlayer(const std::string& name) {
-        StartAsNewPlayer({"--match-seconds", "40", "--count-down-seconds", "1"});
+    void BecomeNamedPlayer(const std::string& name, const std::string& countDownSeconds = "1") {
+        StartAsNewPlayer({"--match-seconds", "40", "--count-down-seconds", countDownSeconds});
         Click("Lobby_EditName/name");
         Type(name);
         Click("Lobby_EditName/confirm");
@@ -72,14 +72,40 @@ TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {
     BecomeNamedPlayer("Noodles");
     Click("Lobby_Self/start");
     Click("Lobby_PriceRoom/quickJoin");
-    WaitFor("GamePlay_Self/clock");
-    // Both servers go, so the entry price cannot be asked back, and the statistics not sent.
+    // The clock is there before the clouds open on the arena.
+    WaitUntil("the arena", [](const UiReport& report) {
+        const ShownItem* speed = report.Find("Buttons/Speed");
+        return speed && speed->Reachable;
+    });
+    // Both servers go, so the entry price cannot be asked back, and neither the statistics nor the report of the
+    // silence sent.
     Tolerate("Couldn't connect to server");
+    Tolerate("ErrorReportClient failed");
     StopServers();
     const std::string code = WaitFor("Server_Message/code").Text;
     SavePicture("server_gone");
     EXPECT_FALSE(IsShown("Common_Loading/clock"));
     EXPECT_EQ(code, "Code: 250");
+    Click("Server_Message/first");
+    WaitFor("Lobby_Self/start");
+}
+
+TEST_F(MatchJourney, AGameServerThatGoesDownInTheWaitingRoomLeadsBackToALobbyThatWorksOnceItIsBack) {
+    BecomeNamedPlayer("Noodles", "60");
+    Click("Lobby_Self/start");
+    Click("Lobby_PriceRoom/quickJoin");
+    WaitFor("Lobby_WattingRoom/seat0/caption");
+    Tolerate("Couldn't connect to server");
+    StopServers();
+    EXPECT_EQ(WaitFor("Server_Message/code").Text, "Code: 152");
+    SavePicture("waiting_room_server_gone");
+    EXPECT_FALSE(IsShown("Common_Loading/clock"));
+
+    Click("Server_Message/first");
+    WaitFor("Lobby_Self/start");
+    StartServers();
+    Click("Lobby_Self/start");
+    WaitFor("Lobby_PriceRoom/quickJoin");
 }
 
 } // namespace

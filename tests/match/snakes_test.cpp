@@ -3,6 +3,8 @@
 #include "match/world/floor_items.h"
 #include "match/world/game_play_statistics.h"
 #include "match/world/match_notices.h"
+#include "network/gameserver/game_server_events.h"
+#include "network/gameserver/packet_receiver.h"
 
 #include "tests/match/match_test.h"
 
@@ -174,6 +176,30 @@ TEST_F(SnakesTest, MalformedStatesDoNoHarm) {
 
     rig.Send(Key::GamerInfo, 5);
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("PacketReceiver_Snake")));
+}
+
+// A value of the wrong kind under a key of the match, or a combat text that says nothing: through the receivers and the
+// decoder of the match's events, as the connection's dispatch hands them a packet.
+TEST_F(SnakesTest, EachMalformedEntryEndsInALogLineAndTheMatchGoesOn) {
+    EnterWithThreeSnakes();
+    PacketHandler feed(EOperationCode::GameLogic, std::make_shared<GamingPacketHandler>(*World::GameServerEvents()));
+    feed.AttachReceivers();
+    const std::pair<Key, Value> cases[] = {
+        {Key::Bonuspot, "pot"}, {Key::Environment, "air"},      {Key::GameEvent, 5},      {Key::GamerInfo, "gamers"},
+        {Key::DropItem, 8},     {Key::CountDown, "soon"},       {Key::GameTime, "late"},  {Key::RMGamer, "slots"},
+        {Key::PureData, 150},   {Key::PureData, "DP_UseSkill"}, {Key::GameResult, "won"},
+    };
+    for (const auto& [key, value] : cases) {
+        const std::size_t before = log.Lines(Log::Level::Warning).size();
+        Log::Guarded("A packet's handler failed", [&] { feed.ServerCallback({{key, value}}); });
+        EXPECT_GT(log.Lines(Log::Level::Warning).size(), before) << "key " << static_cast<int>(key);
+    }
+    TakeErrors();
+    rig.gamers[0].HeadPos = {-1, 0, -5};
+    rig.SendStates();
+    engine.Run(1);
+    EXPECT_THAT(rig.View(0).Head()->Position(), IsNear(Vec3(-1, 0, -5), 0.05f));
+    EXPECT_FALSE(DudavIzaveWorldManager::isEndGame);
 }
 
 TEST_F(SnakesTest, TheCameraGoesToTheLeaderAfterSevenSecondsOfDeath) {

@@ -145,6 +145,11 @@ void NetworkExceptionHanlder::OnStart() {
     StartTimer = true;
 }
 
+void NetworkExceptionHanlder::WatchGaming(bool isOn) {
+    StartTimer_Gaming = isOn;
+    Timer_Gaming = 0;
+}
+
 void NetworkExceptionHanlder::OnFrame() {
     Watch(StartTimer, Timer, MaxTimer);
     Watch(StartTimer_Gaming, Timer_Gaming, MaxTimer_Gaming);

@@ -75,6 +75,9 @@ public:
     bool StartTimer_Gaming = false;
     VY_FIELDS(MaxTimer, MaxTimer_Gaming, StartTimer_Gaming)
 
+    // Switches the match watchdog on or off, counting from 0.
+    void WatchGaming(bool isOn);
+
     void OnStart() override;
     void OnFrame() override;
 

@@ -69,6 +69,9 @@ void UITheme_ConnectedUser::OnStart() {
 }
 
 void UITheme_ConnectedUser::StartConnect() {
+    // A link that was lost, to a server that may be back by now. A kicked player stays out.
+    if (!LobbyClient().IsConnect() && !LobbyClient().IsKick)
+        LobbyClient().ConnectGameServer();
     UseBusyClock(true);
     StopCheckWebConnect();
     disConnectCount = 0;

@@ -104,6 +104,11 @@ void Lobby_WattingRoom::MoveToLobbyAndOpenPriceRoom() {
     WaitingRoom::MoveToLobby();
 }
 
+void Lobby_WattingRoom::LinkLost() {
+    StopTeach();
+    WaitingRoomWindow::LinkLost();
+}
+
 void Lobby_WattingRoom::OnEnterGameRoom() {
     StopTeach();
     WaitingRoom::MoveToMatch();

@@ -46,6 +46,7 @@ public:
 
 private:
     void OpenInit() override;
+    void LinkLost() override;
     void ShowPlayers();
     void UseTeach();
     void StopTeach();

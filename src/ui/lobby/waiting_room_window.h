@@ -37,6 +37,10 @@ BigInt Pool(int playerCount);
 void MoveToLobby();
 // To the map of the room's kind and price.
 void MoveToMatch();
+// Calls onLost once the link to the game server has been down for a while, until the room is left.
+void WatchLink(Component& owner, std::function<void()> onLost);
+// The coded message, whose button leads to the lobby, connecting again.
+void ShowLinkLost();
 
 } // namespace WaitingRoom
 
@@ -59,10 +63,18 @@ protected:
         this->RoomID = "NO." + UIWorld::JoinRoomID;
         this->CanUseExit = true;
         WaitingRoom::Listen(*this);
+        isLinkLost_ = false;
+        WaitingRoom::WatchLink(*this, [this] {
+            if (!std::exchange(isLinkLost_, true))
+                LinkLost();
+        });
     }
+    // Neither the count-down nor an answer to leaving comes any more.
+    virtual void LinkLost() { WaitingRoom::ShowLinkLost(); }
 
 private:
     Handle<SliderWidget> TimeSlider;
+    bool isLinkLost_ = false;
 };
 
 } // namespace Vyperon

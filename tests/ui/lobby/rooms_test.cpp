@@ -2,6 +2,8 @@
 #include "foundation/math/exmath_engine.h"
 #include "local_servers/accounts/account_upkeep.h"
 #include "match/world/snake_manager.h"
+#include "network/gameserver/game_server.h"
+#include "network/gameserver/network.h"
 #include "tests/local_servers/game_client.h"
 #include "tests/support/lobby_steps.h"
 #include "ui/framework/windows/common_loading.h"
@@ -191,6 +193,35 @@ TEST_F(RoomsTest, AJoinWithoutAnswerTimesOut) {
     EXPECT_FALSE(UIWorld::UITheme_LobbyScene()->Lobby_PriceRoom().IsOpen);
     LobbySteps::Tap("Server_Message/first");
     WaitUntil("the new registration", [] { return LobbyClient().IsCanStartGame(); });
+}
+
+class LongWaitRoomsTest : public RoomsTest {
+protected:
+    LongWaitRoomsTest() : RoomsTest({.countDownSeconds = 60}) {}
+    // As the transport drops a link that the server no longer answers.
+    static void LoseTheGameServer() { World::GameServer()->_Network->CloseConnect(); }
+};
+
+TEST_F(LongWaitRoomsTest, AWaitingRoomThatLosesTheGameServerSaysSoAndLeadsBackToAWorkingLobby) {
+    OpenPriceRoom();
+    LobbySteps::Tap("Lobby_PriceRoom/quickJoin");
+    WaitForWindow(UITheme_EWindow::Lobby_WattingRoom);
+    LoseTheGameServer();
+    LobbySteps::Tap("Lobby_WattingRoom/exit");
+    EXPECT_TRUE(CommonTheme::Common_Loading().IsShowClock);
+    WaitForWindow(UITheme_EWindow::Server_Message);
+    EXPECT_EQ(Ui::TextOf("Server_Message/code"), "Code: 152");
+    EXPECT_FALSE(CommonTheme::Common_Loading().IsShowClock) << "the busy clock";
+    LobbySteps::Tap("Server_Message/first");
+    WaitForWindow(UITheme_EWindow::Lobby_Self);
+    WaitUntil("the new registration", [] { return LobbyClient().IsCanStartGame(); });
+
+    // The start button also finds its way to a server that has come back.
+    LoseTheGameServer();
+    engine.Run(1);
+    LobbySteps::Tap("Lobby_Self/start");
+    WaitForWindow(UITheme_EWindow::Lobby_PriceRoom);
+    TakeErrors();
 }
 
 class FullRoomsTest : public RoomsTest {

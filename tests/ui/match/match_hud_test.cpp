@@ -81,6 +81,30 @@ TEST_F(MatchHud, ARevivePaysThePriceOnceAndTheTicketsMustSuffice) {
         }
 }
 
+// The revive goes to the game server, which pays it; only the account's figures come late.
+TEST_F(MatchHud, AReviveWhileTheUserServerIsDownIsPaidOnceAndShownOnceItIsBack) {
+    servers.Web().Intercept([](const LocalServers::HttpRequest&) { return LocalServers::HttpReply{"", 503}; });
+    MatchSteps::WaitForDeath();
+    const auto stored = [this] {
+        return servers.Accounts().Transact([](LocalServers::Transaction& transaction) {
+            return transaction.Named(Account::Current().Info.Name).Info.Diamond_BigInt;
+        });
+    };
+    const BigInt before = stored();
+    EXPECT_FALSE(TakeErrors().empty()) << "the figures at the death";
+    EXPECT_FALSE(Common().Common_Loading().IsShowClock);
+
+    LobbySteps::Tap("currencyRevive");
+    Hud().GamePlay_DeathScreen().CurrencyRevive();
+    WaitUntil("the revive", [] { return !IsOpen(UITheme_EWindow::GamePlay_DeathScreen); });
+    EXPECT_FALSE(Common().Common_Loading().IsShowClock);
+    EXPECT_EQ(stored(), before - BigInt(UIWorld::Lobby_JoinRoomPrice));
+
+    servers.Web().Intercept({});
+    GameProcess::RefreshCurrencies();
+    EXPECT_EQ(Diamonds(), stored());
+}
+
 TEST_F(MatchHud, TheEndTakesDownARevivesBusyClock) {
     MatchSteps::WaitForDeath();
     serverClock.speed = 0; // the server hears the revive but holds it back

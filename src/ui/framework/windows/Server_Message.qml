@@ -14,7 +14,7 @@ Popup {
         MultipleConnectFail: { title: "009", text: "016", first: "011", coded: true },
         MoreThanFiveTimesConnectFail: { title: "009", text: "017", first: "011", second: "018", coded: true },
         RoomListFail: { title: "009", text: "019", first: "015", coded: true },
-        WaittingRoomFail: { title: "009", text: "020", first: "015", coded: true },
+        WaittingRoomFail: { title: "009", text: "020", first: "023", coded: true },
         GamePlayReConnect: { title: "009", text: "021", first: "011", coded: true },
         GamePlayBackLobby: { title: "009", text: "022", first: "023", coded: true },
         GamePlaySynchronizeFail: { title: "009", text: "024", first: "023", coded: true },
