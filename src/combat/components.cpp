@@ -38,6 +38,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<skill_FloorEffects>("skill_FloorEffects");
     registry.Add<skill_Glasses>("skill_Glasses");
     registry.Add<skill_MoverMissile>("skill_MoverMissile");
+    registry.Add<skill_PointTransmitter>("skill_PointTransmitter");
     registry.Add<skill_PointTransmitter_n>("skill_PointTransmitter_n");
     registry.Add<skill_StateControl>("skill_StateControl");
     registry.Add<skill_TimingOpen>("skill_TimingOpen");

@@ -605,3 +605,67 @@ TEST_F(Skills, AGlassShowsWhetherTheCasterIsAFriend) {
 
 } // namespace
 } // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+TEST_F(Spawns, TheOlderEmitterFiresAtItsRateOrFromItsListAndNoFurther) {
+    const Template general = Template::Define("Shots", R"({"components": [
+        {"type": "skill_PointTransmitter", "DelayTime": 0.5, "Spawnrate": 0.4, "FiresNumber": 2, "IsOnePlay": true,
+         "Skill": "Probe"},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    Launch(general, Vec3(0, 0, 40));
+    std::vector<int> counts;
+    for (const double seconds : {0.4, 0.2, 0.45, 0.4, 1.0})
+        engine.Run(seconds), counts.push_back(ActiveNamed("Probe"));
+    EXPECT_EQ(counts, (std::vector{0, 1, 2, 3, 3})) << "the extra shot at once, then two at the rate";
+
+    // Four shots asked for, from a list of two places: the other two are not fired.
+    const Template rain = Template::Define("ShotRain", R"({"components": [
+        {"type": "skill_PointTransmitter", "IsArrowRain": true, "FiresNumber": 4, "Skill": "Probe",
+         "StartingPosition": [0, 1, 0], "TargetPosition": [0, 1, 10],
+         "ArrowRainDatas": [{"NextTime": 0.1, "Pos": [-2, 0, 0]}, {"NextTime": 0.1, "Pos": [2, 0, 0]}]},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    Launch(rain, Vec3(0, 0, 40), 90);
+    engine.Run(1);
+    std::vector<Vec3> places;
+    Scenes::Top().Search(Inactive::Skip, [&](SceneObject& object) {
+        if (object.Name() == "Probe" && object.Position().y > 0.5f)
+            places.push_back(object.Position());
+        return false;
+    });
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_THAT(places[0], IsNear(Vec3(0, 1, 42), 0.01f)) << "turned with the emitter";
+    EXPECT_THAT(places[1], IsNear(Vec3(0, 1, 38), 0.01f));
+}
+
+// The other snake's head is at (2, 0, -5).
+TEST_F(Spawns, AMissileFollowsItsWaypointsLeavesItsReplacementAndHitsByItsTrigger) {
+    Template::Define("Husk", R"({"components": [{"type": "SurvivalTime", "Survival_Time": 9}]})");
+    const Template path = Template::Define("Waypoints", R"({"components": [
+        {"type": "skill_MoverMissile", "IsPath": true, "waypoints": [[2, 0, 2], [0, 0, 4]], "Speed": 0.5,
+         "TagDamage_B": [], "ObjectReplace": "Husk", "IsExplosionTime": true, "ExplosionTime": 0.8,
+         "IsReGamePool": true},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    SceneObject& flown = Launch(path, {0, 0, 40}, 90);
+    engine.Run(0.6);
+    EXPECT_THAT(flown.Position(), IsNear(Vec3(4, 0, 40), 0.05f)) << "its last point, turned with it";
+    EXPECT_EQ(ActiveNamed("Husk"), 1) << "left where it was launched";
+    engine.Run(0.4);
+    EXPECT_EQ(ActiveNamed("Husk"), 2) << "and where it burst";
+    EXPECT_FALSE(flown.IsActive()) << "it only deactivates";
+
+    const Template touching = Template::Define("Touching", R"({"components": [
+        {"type": "skill_MoverMissile", "IsUseTriggerObj": true, "Movedistance": 10, "Speed": 2, "Radius": 0,
+         "explosiveObject": "Probe"},
+        {"type": "SphereCollider", "radius": 0.5, "isTrigger": true},
+        {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    SceneObject& shot = Launch(touching, {2, 0.3f, -9});
+    engine.Run(1.5);
+    EXPECT_EQ(ActiveNamed("Probe"), 1);
+    EXPECT_FALSE(shot.IsActive());
+}
+
+} // namespace
+} // namespace Vyperon

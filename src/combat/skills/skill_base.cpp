@@ -209,6 +209,8 @@ SkillAim_Data SkillBase::AimData(const SkillBase* skill) {
         return damage->ToAimData();
     if (const auto* emitter = dynamic_cast<const skill_PointTransmitter_n*>(skill))
         return emitter->ToAimData();
+    if (const auto* emitter = dynamic_cast<const skill_PointTransmitter*>(skill))
+        return emitter->ToAimData();
     return {};
 }
 
