@@ -74,7 +74,7 @@ bool SkillBase::TargetCheck(const SceneObject& other) const {
         return false;
     const DudavIzave* owner = OwnerSnake();
     for (const SkillHurtDetermination kind : TagDamage) {
-        if (kind == SkillHurtDetermination::InteractiveItem && snake->Have_Camp == Character_Camp::None)
+        if (kind == SkillHurtDetermination::InteractiveItem && snake->Have_Camp == Character_Camp::Character_Camp_0)
             return true;
         if (const std::vector<Character_Camp>* camps = CampsOf(owner, kind);
             camps && Contains(*camps, snake->Have_Camp))

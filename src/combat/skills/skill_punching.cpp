@@ -50,7 +50,7 @@ void skillPunching::OnEnabled() {
 Character_Camp skillPunching::CampOf(const SceneObject& object) const {
     const GSidentification* identification = object.Get<GSidentification>();
     const DudavIzave* snake = identification ? identification->gSnake.Get() : object.Get<DudavIzave>();
-    return snake ? snake->Have_Camp : Character_Camp::None;
+    return snake ? snake->Have_Camp : Character_Camp::Character_Camp_0;
 }
 
 void skillPunching::OnFrame() {
@@ -122,7 +122,7 @@ std::optional<Vec3> skillPunching::BodyCentre() const {
 void skillPunching::SetUp() {
     isSetUp_ = true;
     SceneObject& mover = *target;
-    if (IsIgnoreSceneOBJ && CampOf(mover) == Character_Camp::None) {
+    if (IsIgnoreSceneOBJ && CampOf(mover) == Character_Camp::Character_Camp_0) {
         isSkipped_ = true;
         return;
     }
