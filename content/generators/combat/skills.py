@@ -320,8 +320,8 @@ def emitter_object(skill, name):
         return node(name, component("skill_PointTransmitter", Skill=missile, IsArrowRain=True, ArrowRainDatas=places,
                                     FiresNumber=len(shot.turns), StartingPosition=[0, 0.6, 0.5],
                                     TargetPosition=[0, 0.6, shot.reach * 0.9], SkillMoveMod=skill.move,
-                                    Start_Sound_Name=f"Skill_{skill.name}", AlignRotationToZero_X=True,
-                                    AlignRotationToZero_Z=True),
+                                    EffectObj=f"Skill_{skill.name}Launch", EffectObjNow=True,
+                                    AlignRotationToZero_X=True, AlignRotationToZero_Z=True),
                     component("SurvivalTime", Survival_Time=round(seconds, 2)))
     if shot.rain:
         parts = [{"Obj": missile, "Pot": [0, shot.drop, 0], "Rot": [90, 0, 0]}]
@@ -337,11 +337,22 @@ def emitter_object(skill, name):
     seconds = shot.volleys * max(shot.seconds_between, 0.1) + shot.flight_seconds + 1.5
     return node(name, *([component("Skill_ArrowRain")] if shot.rain else []),
                 component("skill_PointTransmitter_n", Skills=parts, FiresNumber=shot.volleys,
-                                SkillMoveMod=skill.move, MovePotOffset=[0, 0, 0],
-                                Start_Sound_Name=f"Skill_{skill.name}",
-                                # A rain's missiles are turned to fall.
-                                AlignRotationToZero_X=not shot.rain, AlignRotationToZero_Z=True, **fields),
+                          SkillMoveMod=skill.move, MovePotOffset=[0, 0, 0], Start_Sound_Name=f"Skill_{skill.name}",
+                          # A rain's missiles are turned to fall.
+                          AlignRotationToZero_X=not shot.rain, AlignRotationToZero_Z=True, **fields),
                 component("SurvivalTime", Survival_Time=round(seconds, 2)))
+
+
+def launch_object(skill, name):
+    """The flash and the sound of a launch. Its skill object has no shape, so it hurts nobody."""
+    a, b, c = skill.colors
+    flash = emitter("FxGlow", burst=3, colors=[a, b], startSize=[1.6, 2.2], startLifetime=0.25, sizeOverLife=SPREAD,
+                    alphaOverLife=FADE, worldSpace=False)
+    sparks = emitter("FxSparkle", burst=14, shape="Cone", spread=50, colors=[a, c], startSpeed=[2, 4],
+                     startSize=[0.2, 0.35], startLifetime=0.4, sizeOverLife=SHRINK)
+    return node(name, component("skill_Damage", TagDamage=[], Start_Sound_Name=f"Skill_{skill.name}"),
+                component("SurvivalTime", Survival_Time=1),
+                children=[node("Flash", flash, sparks, position=[0, 0.6, 0.5])])
 
 
 def assign_object(skill, name):
@@ -431,6 +442,9 @@ def generate(out):
             out.json(f"templates/skills/Skill_{skill.name}.json", emitter_object(skill, f"Skill_{skill.name}"))
             out.json(f"templates/skills/Skill_{skill.name}Missile.json",
                      missile_object(skill, f"Skill_{skill.name}Missile"))
+            if skill.emitter.one_by_one:
+                out.json(f"templates/skills/Skill_{skill.name}Launch.json",
+                         launch_object(skill, f"Skill_{skill.name}Launch"))
         else:
             out.json(f"templates/skills/Skill_{skill.name}.json", skill_object(skill, f"Skill_{skill.name}"))
         if skill.landing:

@@ -137,8 +137,10 @@ public:
     float distanceLock = 0;
     float MeleeDirectionN = -1;
     // What it may lock on to, and what it may hit.
-    std::vector<SkillHurtDetermination> TagDamage_A{SkillHurtDetermination::Enemy},
-        TagDamage_B{SkillHurtDetermination::Enemy};
+    std::vector<SkillHurtDetermination> TagDamage_A{SkillHurtDetermination::Enemy,
+                                                    SkillHurtDetermination::InteractiveItem,
+                                                    SkillHurtDetermination::IndestructibleObject},
+        TagDamage_B = TagDamage_A;
     Template explosiveObject;
     // Appears where the missile is launched, and again where it hits or bursts; with IsRotateZero unturned.
     Template ObjectReplace;
