@@ -609,6 +609,21 @@ TEST_F(Skills, AGlassShowsWhetherTheCasterIsAFriend) {
 namespace Vyperon {
 namespace {
 
+// The other snake's head is 2 m from the own one.
+TEST_F(Skills, AStrikeWithoutAnOwnerReportsNothing) {
+    const Template skill = Template::Define("Ownerless", R"({"components": [
+        {"type": "DamageSkill", "Radius": 3, "AttackID": "Claw", "AttackID2": "Tick", "IsStatus": true,
+         "IsUseStatuEffect": true, "StatusEffectsIndex": 2, "StatusIntervalTime": 0.2, "StatusLifeTime": 1},
+        {"type": "SurvivalTime", "Survival_Time": 1.5}]})");
+    SceneObject& strike = EffectPool::Take(skill, Own().Head()->Position());
+    strike.Get<SkillBase>()->IsInitialization_SkillBase = true;
+    engine.Run(1.6);
+    EXPECT_THAT(sent.Take(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre("請設定擁有此物件的CharacterSystem", "請設定擁有此物件的CharacterSystem"))
+        << "once for each snake that it counted: the own one and the other";
+    EXPECT_FALSE(strike.IsActive()) << "it still ends";
+}
+
 TEST_F(Spawns, TheOlderEmitterFiresAtItsRateOrFromItsListAndNoFurther) {
     const Template general = Template::Define("Shots", R"({"components": [
         {"type": "skill_PointTransmitter", "DelayTime": 0.5, "Spawnrate": 0.4, "FiresNumber": 2, "IsOnePlay": true,

@@ -111,8 +111,9 @@ void skill_PointTransmitter::OnStart() {
     }
 }
 
+// A move left over from the last use is dropped, not completed, so that a pooled emitter never jumps at its next use.
 void skill_PointTransmitter::OnEnabled() {
-    Tweens::Kill(move_.Get(), true);
+    Tweens::Kill(move_.Get());
     move_ = nullptr;
     IsAdaptiveComplete = EffectObjNow_onebool = Onebool = IsOnePlay_Onebool = IsTweenPlay = false;
     FiresNumberN = 0;
@@ -122,6 +123,12 @@ void skill_PointTransmitter::OnEnabled() {
         Object().SetLocalEulerAngles(ReTraR);
     }
     IsInitialization_SkillBase = false;
+}
+
+void skill_PointTransmitter::OnDisabled() {
+    Tweens::Kill(move_.Get());
+    move_ = nullptr;
+    SkillBase::OnDisabled();
 }
 
 void skill_PointTransmitter::OnFrame() {

@@ -99,6 +99,7 @@ public:
     void OnStart() override;
     void OnEnabled() override;
     void OnFrame() override;
+    void OnDisabled() override;
 
 private:
     void Adapt();
