@@ -8,7 +8,9 @@
 #include "combat/skills/skill_adaptive.h"
 #include "combat/skills/skill_assign.h"
 #include "combat/skills/skill_damage.h"
+#include "combat/skills/skill_effect_parts.h"
 #include "combat/skills/skill_emitters.h"
+#include "combat/skills/skill_looks.h"
 #include "combat/skills/skill_message.h"
 #include "combat/skills/skill_punching.h"
 #include "combat/skills/skill_state_control.h"
@@ -26,6 +28,8 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<RUDP_GamePlay_SendMessage>("RUDP_GamePlay_SendMessage");
     registry.Add<SkillAim>("SkillAim");
     registry.Add<Skill_Adaptive>("Skill_Adaptive");
+    registry.Add<Skill_ArrowRain>("Skill_ArrowRain");
+    registry.Add<Skill_Show2DUI>("Skill_Show2DUI");
     registry.Add<DamageSkill>("DamageSkill");
     registry.Add<SceneEvent_M201>("SceneEvent_M201");
     registry.Add<SkillMessage>("SkillMessage");
@@ -33,9 +37,13 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<TurtleLightningEvent>("TurtleLightningEvent");
     registry.Add<skill_Assign>("skill_Assign");
     registry.Add<skill_Damage>("skill_Damage");
+    registry.Add<skill_FloorEffects>("skill_FloorEffects");
+    registry.Add<skill_Glasses>("skill_Glasses");
     registry.Add<skill_MoverMissile>("skill_MoverMissile");
+    registry.Add<skill_PointTransmitter>("skill_PointTransmitter");
     registry.Add<skill_PointTransmitter_n>("skill_PointTransmitter_n");
     registry.Add<skill_StateControl>("skill_StateControl");
+    registry.Add<skill_TimingOpen>("skill_TimingOpen");
     registry.Add<skillPunching>("skillPunching");
 }
 

@@ -1,7 +1,9 @@
 #include "combat/input/skill_aim.h"
 #include "combat/input/skill_buttons.h"
+#include "combat/skills/skill_adaptive.h"
 #include "combat/skills/skill_assign.h"
 #include "combat/skills/skill_damage.h"
+#include "combat/skills/skill_effect_parts.h"
 #include "combat/skills/skill_message.h"
 #include "combat/skills/skill_punching.h"
 #include "engine/physics/collider.h"
@@ -370,6 +372,63 @@ TEST_F(Dash, CarriesItsMoverAndLeavesItsEndObjectWhereItStops) {
     EXPECT_EQ(ActiveNamed("Probe"), 2);
 }
 
+SceneObject& Wall(const Vec3& place) {
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetTag(GamePlay_TagManager::Invincible_Object);
+    wall.Add<BoxCollider>();
+    wall.SetPosition(place);
+    return wall;
+}
+
+// A post 1.5 m beside the way, which the ray ahead misses.
+TEST_F(Dash, ASweepCatchesWhatTheRayMisses) {
+    SceneObject& post = Wall({1.5f, 0.5f, 25});
+    for (const bool sweeps : {false, true}) {
+        mover.SetPosition({0, 0.5f, 20});
+        skillPunching& dash = Start();
+        dash.IsCollCollisionRadius = sweeps;
+        dash.CollCollisionRadius = 2;
+        engine.Run(1.2);
+        EXPECT_TRUE(dash.EndBool);
+        EXPECT_THAT(mover.Position().z, sweeps
+                                            ? testing::Matcher<float>(testing::AllOf(testing::Gt(22), testing::Lt(25)))
+                                            : testing::Matcher<float>(testing::FloatNear(30, 0.2f)));
+    }
+    post.Destroy();
+}
+
+// Through (3, 0, 26) to (0, 0, 29), with a post on the way that its trigger meets.
+TEST_F(Dash, ACurveStoppedOnItsWayEndsAtItsLastPoint) {
+    Template::Define("CurveDash", R"({"components": [
+        {"type": "skillPunching", "IsCustomCurve": true, "CustomCurve": [[0, 0, 3], [3, 0, 6], [0, 0, 9]],
+         "LifeTime": 3, "EndObject": "Probe", "TagDamage": [4]},
+        {"type": "SphereCollider", "radius": 0.6, "isTrigger": true},
+        {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+        {"type": "SurvivalTime", "Survival_Time": 0.1}]})");
+    Wall({3, 0.5f, 26});
+    auto& dash = *Launch(Template("CurveDash"), mover.Position()).Get<skillPunching>();
+    dash.target = &mover;
+    engine.Run(2.5);
+    EXPECT_TRUE(dash.EndBool) << "stopped before its 3 s were up";
+    EXPECT_THAT(mover.Position(), IsNear(Vec3(0, 0.5f, 29), 0.05f));
+    EXPECT_EQ(ActiveNamed("Probe"), 1);
+}
+
+TEST_F(Dash, HeadsForItsLookPointAndFacesItOnlyWhenAsked) {
+    SceneObject& point = SceneObject::Create("Point");
+    point.SetPosition({20, 0, 20});
+    for (const bool looks : {false, true}) {
+        mover.SetPosition({0, 0.5f, 20});
+        mover.SetRotation(Math::Euler(0, 0, 0));
+        skillPunching& dash = Start();
+        dash.LookPointOBJ = &point;
+        dash.IsLookPoint = looks;
+        engine.Run(1.2);
+        EXPECT_THAT(mover.Position(), IsNear(Vec3(10, 0.5f, 20), 0.2f)) << looks;
+        EXPECT_THAT(mover.Forward(), IsNear(looks ? Vec3(1, 0, 0) : Vec3(0, 0, 1), 0.01f)) << looks;
+    }
+}
+
 } // namespace
 } // namespace Vyperon
 
@@ -427,6 +486,200 @@ TEST_F(Skills, AStrikeGrowsWithItsCaster) {
         engine.Run(1);
         EXPECT_EQ(sent.Take().size(), ratio > 1 ? 1u : 0u) << ratio;
     }
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// Made for a caster of scale 1; the own head is given scale 2, then 1 again.
+TEST_F(Skills, AnAdaptedEffectScalesFromWhatItWasMadeWith) {
+    const Template effect = Template::Define("Adapted", R"({"components": [
+        {"type": "BoxCollider", "size": [1, 1, 4], "center": [0, 0, 2], "isTrigger": true},
+        {"type": "Skill_Adaptive", "EndTime": 3,
+         "AdaptiveBoxColliderSizes": [{"BoxCollider": "."}],
+         "AdaptiveSpeeds": [{"ParticleSystem": "Speed", "SizePoportion": 0.5}],
+         "AdaptiveSizes": [{"ParticleSystem": "Speed"}],
+         "AdaptiveEndTimes": [{"ParticleSystem": "Speed", "SizePoportion": 0}],
+         "AdaptiveShapes": [{"ParticleSystem": "Shape"}]}],
+        "children": [{"name": "Speed", "components": [{"type": "ParticleSystem", "startSpeed": [2, 4], "startSize": 1}]},
+                     {"name": "Shape", "components": [{"type": "ParticleSystem", "radius": 2}]}]})");
+    SceneObject& object = EffectPool::Take(effect, Vec3(0, 0, 30));
+    auto& adapter = *object.Get<Skill_Adaptive>();
+    const auto& box = *object.Get<BoxCollider>();
+    const auto& speed = *object.Child(0).Get<ParticleSystem>();
+    const auto& shape = *object.Child(1).Get<ParticleSystem>();
+
+    SceneObject& head = *Own().Head();
+    const Vec3 scale = head.LocalScale();
+    head.SetLocalScale(Vec3(2));
+    adapter.Play(&head);
+    EXPECT_THAT(box.size, IsNear(Vec3(2, 2, 8), 0.001f));
+    EXPECT_THAT(box.center, IsNear(Vec3(0, 0, 4), 0.001f));
+    EXPECT_FLOAT_EQ(speed.startSpeed.min, 2) << "a weight of 0.5 at twice the size keeps the speed";
+    EXPECT_FLOAT_EQ(speed.startSize.max, 2);
+    EXPECT_FLOAT_EQ(speed.duration, 3) << "a weight of 0 takes the end time as it is";
+    EXPECT_FLOAT_EQ(shape.radius, 2) << "a shape plays at half its scaled size";
+
+    adapter.SetPlay(1, 2);
+    EXPECT_THAT(box.size, IsNear(Vec3(1, 1, 4), 0.001f)) << "plays do not add up";
+    EXPECT_FLOAT_EQ(shape.radius, 1);
+    EXPECT_FLOAT_EQ(speed.duration, 2);
+    adapter.ReValue();
+    EXPECT_FLOAT_EQ(shape.radius, 2);
+
+    adapter.Play(nullptr);
+    EXPECT_THAT(box.size, IsNear(Vec3(1, 1, 4), 0.001f)) << "no owner, no change";
+    head.SetLocalScale(scale);
+}
+
+TEST_F(Skills, PartsOfAnEffectComeOnLateAndItsIconGoesWithItOrInTime) {
+    Template::Define("StatusIcon", R"({"components": [{"type": "ImageWidget"}]})");
+    const Template effect = Template::Define("Timed", R"({"components": [
+        {"type": "skill_TimingOpen", "OPenTime": 0.5, "ParticleSystem": "Sparks", "MoreObj": ["Extra"]},
+        {"type": "Skill_Show2DUI", "UIOBJ": "StatusIcon", "Level": 1, "IsOnEnableShow": true, "IsLimitEndTime": false,
+         "ShowTime": 2}],
+        "children": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "rate": 20, "loop": true}]},
+                     {"name": "Extra"}]})");
+    for (int use = 0; use < 2; ++use) {
+        SceneObject& object = EffectPool::Take(effect, Vec3(0, 0, 30));
+        const auto& sparks = *object.Child(0).Get<ParticleSystem>();
+        const auto& icon = *object.Get<Skill_Show2DUI>();
+        engine.Run(0.3);
+        EXPECT_FALSE(sparks.IsEmitting()) << use;
+        EXPECT_FALSE(object.Child(1).IsActiveSelf()) << use;
+        EXPECT_TRUE(icon.CameraFX_IsPlay()) << use;
+        engine.Run(0.3);
+        EXPECT_TRUE(sparks.IsEmitting()) << use;
+        EXPECT_TRUE(object.Child(1).IsActiveSelf()) << use;
+        if (use == 0) {
+            engine.Run(1.5);
+            EXPECT_FALSE(icon.CameraFX_IsPlay()) << "its 2 s are up";
+        } else {
+            EffectPool::Return(object);
+            EXPECT_FALSE(icon.CameraFX_IsPlay()) << "it goes with its effect";
+        }
+        EffectPool::Return(object);
+    }
+}
+
+// A decal spawned 1 m above a tagged floor, and above a plain one.
+TEST_F(Skills, AFloorDecalDropsOntoGroundThatCannotBreak) {
+    const Template decal = Template::Define("Decal", R"({"components": [
+        {"type": "skill_FloorEffects", "OffsetHeight": 0.05}]})");
+    for (const bool tagged : {true, false}) {
+        SceneObject& floor = SceneObject::Create("Floor");
+        if (tagged)
+            floor.SetTag(GamePlay_TagManager::Invincible_Floor);
+        floor.Add<BoxCollider>().size = Vec3(10, 1, 10);
+        floor.SetPosition({0, -50.5f, 60});
+        SceneObject& object = EffectPool::Take(decal, Vec3(0, -49, 60));
+        engine.Run(0.1);
+        EXPECT_NEAR(object.Position().y, tagged ? -49.94f : -46, 0.001f) << tagged;
+        EffectPool::Return(object);
+        floor.Destroy();
+        engine.Run(0.1);
+    }
+}
+
+// The camp script puts the own snake on a side of its own, with the others on the other side.
+TEST_F(Skills, AGlassShowsWhetherTheCasterIsAFriend) {
+    const Template skill = Template::Define("Glassy", R"({"components": [
+        {"type": "skill_Damage"}, {"type": "skill_Glasses", "Effs": ["Foe", "Friend"]}],
+        "children": [{"name": "Foe"}, {"name": "Friend"}]})");
+    for (const int caster : {0, 1}) {
+        SceneObject& object = EffectPool::Take(skill, Vec3(0, 0, 30));
+        engine.Run(0.1);
+        if (caster == 0) {
+            EXPECT_TRUE(object.Child(0).IsActiveSelf() && object.Child(1).IsActiveSelf()) << "no owner, no choice";
+        }
+        object.Get<SkillBase>()->SetOwner(MatchRig::View(caster).Head());
+        engine.Run(0.1);
+        EXPECT_EQ(object.Child(0).IsActiveSelf(), caster != 0) << caster;
+        EXPECT_EQ(object.Child(1).IsActiveSelf(), caster == 0) << caster;
+        EffectPool::Return(object);
+    }
+}
+
+} // namespace
+} // namespace Vyperon
+
+namespace Vyperon {
+namespace {
+
+// The other snake's head is 2 m from the own one.
+TEST_F(Skills, AStrikeWithoutAnOwnerReportsNothing) {
+    const Template skill = Template::Define("Ownerless", R"({"components": [
+        {"type": "DamageSkill", "Radius": 3, "AttackID": "Claw", "AttackID2": "Tick", "IsStatus": true,
+         "IsUseStatuEffect": true, "StatusEffectsIndex": 2, "StatusIntervalTime": 0.2, "StatusLifeTime": 1},
+        {"type": "SurvivalTime", "Survival_Time": 1.5}]})");
+    SceneObject& strike = EffectPool::Take(skill, Own().Head()->Position());
+    strike.Get<SkillBase>()->IsInitialization_SkillBase = true;
+    engine.Run(1.6);
+    EXPECT_THAT(sent.Take(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre("請設定擁有此物件的CharacterSystem", "請設定擁有此物件的CharacterSystem"))
+        << "once for each snake that it counted: the own one and the other";
+    EXPECT_FALSE(strike.IsActive()) << "it still ends";
+}
+
+TEST_F(Spawns, TheOlderEmitterFiresAtItsRateOrFromItsListAndNoFurther) {
+    const Template general = Template::Define("Shots", R"({"components": [
+        {"type": "skill_PointTransmitter", "DelayTime": 0.5, "Spawnrate": 0.4, "FiresNumber": 2, "IsOnePlay": true,
+         "Skill": "Probe"},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    Launch(general, Vec3(0, 0, 40));
+    std::vector<int> counts;
+    for (const double seconds : {0.4, 0.2, 0.45, 0.4, 1.0})
+        engine.Run(seconds), counts.push_back(ActiveNamed("Probe"));
+    EXPECT_EQ(counts, (std::vector{0, 1, 2, 3, 3})) << "the extra shot at once, then two at the rate";
+
+    // Four shots asked for, from a list of two places: the other two are not fired.
+    const Template rain = Template::Define("ShotRain", R"({"components": [
+        {"type": "skill_PointTransmitter", "IsArrowRain": true, "FiresNumber": 4, "Skill": "Probe",
+         "StartingPosition": [0, 1, 0], "TargetPosition": [0, 1, 10],
+         "ArrowRainDatas": [{"NextTime": 0.1, "Pos": [-2, 0, 0]}, {"NextTime": 0.1, "Pos": [2, 0, 0]}]},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    Launch(rain, Vec3(0, 0, 40), 90);
+    engine.Run(1);
+    std::vector<Vec3> places;
+    Scenes::Top().Search(Inactive::Skip, [&](SceneObject& object) {
+        if (object.Name() == "Probe" && object.Position().y > 0.5f)
+            places.push_back(object.Position());
+        return false;
+    });
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_THAT(places[0], IsNear(Vec3(0, 1, 42), 0.01f)) << "turned with the emitter";
+    EXPECT_THAT(places[1], IsNear(Vec3(0, 1, 38), 0.01f));
+}
+
+// The other snake's head is at (2, 0, -5).
+TEST_F(Spawns, AMissileFollowsItsWaypointsLeavesItsReplacementAndHitsByItsTrigger) {
+    Template::Define("Husk", R"({"components": [{"type": "SurvivalTime", "Survival_Time": 9}]})");
+    const Template path = Template::Define("Waypoints", R"({"components": [
+        {"type": "skill_MoverMissile", "IsPath": true, "waypoints": [[2, 0, 2], [0, 0, 4]], "Speed": 0.5,
+         "TagDamage_B": [], "ObjectReplace": "Husk", "IsExplosionTime": true, "ExplosionTime": 0.8,
+         "IsReGamePool": true},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    SceneObject& flown = Launch(path, {0, 0, 40}, 90);
+    engine.Run(0.6);
+    EXPECT_THAT(flown.Position(), IsNear(Vec3(4, 0, 40), 0.05f)) << "its last point, turned with it";
+    EXPECT_EQ(ActiveNamed("Husk"), 1) << "left where it was launched";
+    engine.Run(0.4);
+    EXPECT_EQ(ActiveNamed("Husk"), 2) << "and where it burst";
+    EXPECT_FALSE(flown.IsActive()) << "it only deactivates";
+
+    const Template touching = Template::Define("Touching", R"({"components": [
+        {"type": "skill_MoverMissile", "IsUseTriggerObj": true, "Movedistance": 10, "Speed": 2, "Radius": 0,
+         "explosiveObject": "Probe"},
+        {"type": "SphereCollider", "radius": 0.5, "isTrigger": true},
+        {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+        {"type": "SurvivalTime", "Survival_Time": 3}]})");
+    SceneObject& shot = Launch(touching, {2, 0.3f, -9});
+    engine.Run(1.5);
+    EXPECT_EQ(ActiveNamed("Probe"), 1);
+    EXPECT_FALSE(shot.IsActive());
 }
 
 } // namespace

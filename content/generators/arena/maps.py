@@ -158,7 +158,8 @@ def generate(out):
         out.json(f"scenes/{name}.json", {"objects": [
             node("Map", component("LoadAdditive_GamePlay"), terrain, children=[
                 node("Floor", mesh("Plane", f"{name}_floor"), position=[0, FLOOR_Y, 0], scale=160),
-                node("Ground", component("BoxCollider", size=[160, 1, 160]), layer=GROUND_LAYER, position=[0, FLOOR_Y - 0.5, 0]),
+                node("Ground", component("BoxCollider", size=[160, 1, 160]), layer=GROUND_LAYER, tag="Invincible_Floor",
+                     position=[0, FLOOR_Y - 0.5, 0]),
                 storm(),
                 node("Obstacles", children=bumpers(name, look.bumper_kind)),
                 node("Props", children=[*trinkets(models("trinket", look.trinkets), scatter),

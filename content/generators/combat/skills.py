@@ -1,6 +1,8 @@
 """The heroes' skills and the statuses that they cause: one list yields the skill and status tables, the attacks'
 damage, the client's skill list, the skill objects, their icons and their sounds. A skill's place in SKILLS is its id."""
 
+import math
+import random
 from typing import NamedTuple
 
 from _sticker import INK, WHITE, ellipse, flat, gloss, line, picture, polygon, solid, sparkle, star
@@ -43,6 +45,7 @@ class Emitter(NamedTuple):
     homing: bool = False
     rain: tuple = ()  # ground points (sideways, ahead) where missiles fall from above, one a volley
     drop: float = 4  # metres above the ground that they fall from
+    one_by_one: bool = False  # fires the missiles one after another, all heading for one point ahead
 
 
 class Assign(NamedTuple):
@@ -72,6 +75,9 @@ class Skill(NamedTuple):
     glyph: str = ""
     sound: str = ""
     reset_on_revive: bool = True
+    on_floor: bool = False  # its look lies on the floor wherever it lands
+    foe_colors: tuple = ()  # how it looks when a snake that is not a friend cast it
+    banner: bool = False  # shows its icon at the top of the screen while it charges
 
 
 STATUSES = [
@@ -84,8 +90,19 @@ STATUSES = [
 ]
 
 
-def landing(name, radius, attack, damage, colors, status="", checks=1):
-    return Skill(name, "", 0, 0, Area(SPHERE, (radius, 360), checks=checks), attack, damage, status, colors=colors)
+def landing(name, radius, attack, damage, colors, status="", checks=1, **looks):
+    return Skill(name, "", 0, 0, Area(SPHERE, (radius, 360), checks=checks), attack, damage, status, colors=colors,
+                 **looks)
+
+
+def arrow_rain(count, centre, inner, outer, seed):
+    """Ground points of a rain, spread at random over the ring between `inner` and `outer` metres about `centre`."""
+    draw = random.Random(seed)
+    points = []
+    for _ in range(count):
+        r, a = draw.uniform(inner, outer), draw.uniform(0, math.tau)
+        points.append((round(centre[0] + r * math.cos(a), 2), round(centre[1] + r * math.sin(a), 2)))
+    return tuple(points)
 
 
 SKILLS = [
@@ -97,8 +114,8 @@ SKILLS = [
     Skill("FireBreath", "ember", 16, 5, Area(SPHERE, (5.5, 80), checks=3), "Flame", 6, "Burning", move=FOLLOW,
           colors=(ORANGE, CORAL, GOLD), look="cone", glyph="flame", sound="wind 1: C4>C6*4\nboom 0.4: C3"),
     Skill("MeteorShower", "ember", 24, 3, Area(SPHERE, (0, 360)),
-          emitter=Emitter((0,), 6, 0.22, 4, 0.4, rain=((0, 3), (-2, 2), (2, 2.5), (-1, 4.5), (1.5, 4), (0, 1.5))),
-          landing=landing("MeteorImpact", 2.2, "Meteor", 12, (ORANGE, GOLD, CORAL), "Burning"),
+          emitter=Emitter((0,), 6, 0.22, 4, 0.4, rain=arrow_rain(6, (0, 3), 0.6, 2, "MeteorShower")),
+          landing=landing("MeteorImpact", 2.2, "Meteor", 12, (ORANGE, GOLD, CORAL), "Burning", on_floor=True),
           colors=(CORAL, ORANGE), look="none", glyph="meteor", sound="wind 1: C7>C5*3\nboom 1: . . C3 . C3 . C3"),
     Skill("TideWave", "finn", 16, 5, Area(BOX, (3, 2), checks=99, seconds_between=0.2), "Tide", 10, move=TWEEN,
           travel=(7, 0), colors=(CYAN, "#1F6FE0", WHITE), look="wave", glyph="wave",
@@ -111,7 +128,8 @@ SKILLS = [
     Skill("SweetTrap", "mochi", 20, 4, Area(BOX, (3, 3), checks=6), "Sticky", 4, "Rooted", move=TWEEN,
           travel=(3, 1),
           colors=("#FF85AE", CREAM, MAGENTA), look="pad", glyph="candy", sound="marimba 1: E5 G5 C6 G5 C6*2"),
-    Skill("RocketSwarm", "volt", 18, 4, Area(SPHERE, (0, 360)), emitter=Emitter((-35, 0, 35), 1, 0, 8, 1.2, homing=True),
+    Skill("RocketSwarm", "volt", 18, 4, Area(SPHERE, (0, 360)), emitter=Emitter((-35, 35, 0), 1, 0.1, 8, 1.2, homing=True,
+                                                                         one_by_one=True),
           landing=landing("RocketBlast", 1.6, "Rocket", 7, (CYAN, WHITE, GOLD), "Shocked"),
           colors=(CYAN, WHITE, GOLD), look="none", glyph="bolt", sound="chip 1: C5 E5 G5 C6\nwind 0.6: C5>C7*3"),
     Skill("RailBeam", "volt", 22, 4, Area(BOX, (1.4, 12), ahead=6.5, delay=0.35), "Rail", 20, move=FOLLOW,
@@ -124,11 +142,12 @@ SKILLS = [
           move=TWEEN, travel=(6, 0), colors=(GOLD, "#FF4D5E", CREAM), look="streak", glyph="dive",
           sound="wind 1: C6>C4*2\nkick 0.6: . . C3"),
     Skill("VenomSpit", "nefer", 16, 5, Area(SPHERE, (0.5, 360)), move=TWEEN, travel=(5, 1.5),
-          landing=landing("VenomPool", 2.6, "Venom", 4, (MINT, "#8CFF5C", VIOLET), "Poisoned", checks=6),
+          landing=landing("VenomPool", 2.6, "Venom", 4, (MINT, "#8CFF5C", VIOLET), "Poisoned", checks=6, on_floor=True,
+                          foe_colors=(MAGENTA, CORAL, VIOLET)),
           colors=(MINT, VIOLET), look="ball", glyph="drop", sound="pluck 1: C5 G4 . E4\nwind 0.4: . C5>C4"),
     Skill("CobraMark", "nefer", 22, 4, Area(SPHERE, (0, 360)), assign=Assign(2, 1.2),
           landing=landing("CobraStrike", 1.4, "Fangs", 14, (MAGENTA, VIOLET, GOLD), "Dazed"),
-          colors=(MAGENTA, VIOLET, GOLD), glyph="eye", sound="pad 1: C5+E5 G5+B5*3\nbell 0.6: . . . C6 . B5"),
+          colors=(MAGENTA, VIOLET, GOLD), glyph="eye", banner=True, sound="pad 1: C5+E5 G5+B5*3\nbell 0.6: . . . C6 . B5"),
     Skill("Pounce", "tabby", 13, 6, Area(BOX, (2.2, 3.5), ahead=2), "Pounce", 12, move=FOLLOW,
           colors=(ORANGE, CREAM, GOLD), look="slash", glyph="paw", sound="snare 1: C4 . C4\nmarimba 0.5: . G5 C6"),
     Skill("ClawFrenzy", "tabby", 20, 4, Area(SPHERE, (2.6, 360), checks=3, seconds_between=0.4), "Claw", 7,
@@ -172,7 +191,7 @@ def looks(skill):
         count = max(1, round(length / width * 1.5))
         moving = skill.move == TWEEN
         timing = dict(rate=60 / count, loop=True, duration=1, worldSpace=False) if moving else dict(
-            burst=int(width * width * 6 / count * length) + 6, startDelay=area.delay)
+            burst=int(width * width * 6 / count * length) + 6)
         discs = [node(f"Part{i}", emitter("FxGlow", shape="Disc", radius=width / 2, colors=[a, b, c],
                                           startSize=[0.6, 1.1], startLifetime=[0.35, 0.6], sizeOverLife=POP,
                                           alphaOverLife=FADE, **timing),
@@ -184,7 +203,13 @@ def looks(skill):
         charge = node("Charge", emitter("FxGlow", burst=1, startColor=a, startSize=1.8,
                                         startLifetime=area.delay + 0.2, alphaOverLife=[[0, 0], [0.7, 1], [1, 0]],
                                         worldSpace=False), position=[0, 0.4, -area.ahead])
-        return [*discs, *([charge] if area.delay else [])]
+        if not area.delay:
+            return discs
+        if moving:
+            return [*discs, charge]
+        # The discs come on when the box starts to hurt.
+        return [node("Strike", component("skill_TimingOpen", OPenTime=area.delay,
+                                         MoreObj=[disc["name"] for disc in discs]), children=discs), charge]
     if skill.look == "cone":
         return [node("Breath", emitter("FxPuff", rate=90, duration=0.5, shape="Cone", spread=area.size[1] / 2,
                                        radius=0.2, colors=[a, b, c], startSpeed=[size * 1.6, size * 2.2], drag=1.5,
@@ -262,7 +287,20 @@ def skill_object(skill, name):
                     *([grows(["Look"])] if strike.get("IsUseAdaptive") else []),
                     children=[node("Look", children=looks(skill))])
     return node(name, component("skill_Damage", **fields), component("SurvivalTime", Survival_Time=round(seconds, 2)),
-                children=[node("Look", children=looks(skill))])
+                *glasses(skill), children=[look(skill)])
+
+
+def look(skill):
+    """With foe colours, one look for a caster that is a friend of the own snake and one for any other."""
+    floor = [component("skill_FloorEffects", OffsetHeight=0.05, ReHeight=True)] if skill.on_floor else []
+    if not skill.foe_colors:
+        return node("Look", *floor, children=looks(skill))
+    return node("Look", *floor, children=[node("Foe", children=looks(skill._replace(colors=skill.foe_colors))),
+                                          node("Friend", children=looks(skill))])
+
+
+def glasses(skill):
+    return [component("skill_Glasses", Effs=["Look/Foe", "Look/Friend"])] if skill.foe_colors else []
 
 
 def missile_object(skill, name):
@@ -289,6 +327,17 @@ def missile_object(skill, name):
 def emitter_object(skill, name):
     shot = skill.emitter
     missile = f"Skill_{skill.name}Missile"
+    if shot.one_by_one:
+        # From beside the head, left and right of it by the missile's turn, each towards one point ahead.
+        places = [{"NextTime": 0 if i == 0 else shot.seconds_between,
+                   "Pos": [round(math.sin(math.radians(turn)) * 1.4, 2), 0, 0]} for i, turn in enumerate(shot.turns)]
+        seconds = len(shot.turns) * shot.seconds_between + shot.flight_seconds + 1.5
+        return node(name, component("skill_PointTransmitter", Skill=missile, IsArrowRain=True, ArrowRainDatas=places,
+                                    FiresNumber=len(shot.turns), StartingPosition=[0, 0.6, 0.5],
+                                    TargetPosition=[0, 0.6, shot.reach * 0.9], SkillMoveMod=skill.move,
+                                    EffectObj=f"Skill_{skill.name}Launch", EffectObjNow=True,
+                                    AlignRotationToZero_X=True, AlignRotationToZero_Z=True),
+                    component("SurvivalTime", Survival_Time=round(seconds, 2)))
     if shot.rain:
         parts = [{"Obj": missile, "Pot": [0, shot.drop, 0], "Rot": [90, 0, 0]}]
         rain = [{"Pot": [x, 0, z], "NextTime": shot.seconds_between} for x, z in shot.rain]
@@ -301,12 +350,24 @@ def emitter_object(skill, name):
                  for i, turn in enumerate(shot.turns)]
         fields = {"Spawnrate": shot.seconds_between}
     seconds = shot.volleys * max(shot.seconds_between, 0.1) + shot.flight_seconds + 1.5
-    return node(name, component("skill_PointTransmitter_n", Skills=parts, FiresNumber=shot.volleys,
-                                SkillMoveMod=skill.move, MovePotOffset=[0, 0, 0],
-                                Start_Sound_Name=f"Skill_{skill.name}",
-                                # A rain's missiles are turned to fall.
-                                AlignRotationToZero_X=not shot.rain, AlignRotationToZero_Z=True, **fields),
+    return node(name, *([component("Skill_ArrowRain")] if shot.rain else []),
+                component("skill_PointTransmitter_n", Skills=parts, FiresNumber=shot.volleys,
+                          SkillMoveMod=skill.move, MovePotOffset=[0, 0, 0], Start_Sound_Name=f"Skill_{skill.name}",
+                          # A rain's missiles are turned to fall.
+                          AlignRotationToZero_X=not shot.rain, AlignRotationToZero_Z=True, **fields),
                 component("SurvivalTime", Survival_Time=round(seconds, 2)))
+
+
+def launch_object(skill, name):
+    """The flash and the sound of a launch. Its skill object has no shape, so it hurts nobody."""
+    a, b, c = skill.colors
+    flash = emitter("FxGlow", burst=3, colors=[a, b], startSize=[1.6, 2.2], startLifetime=0.25, sizeOverLife=SPREAD,
+                    alphaOverLife=FADE, worldSpace=False)
+    sparks = emitter("FxSparkle", burst=14, shape="Cone", spread=50, colors=[a, c], startSpeed=[2, 4],
+                     startSize=[0.2, 0.35], startLifetime=0.4, sizeOverLife=SHRINK)
+    return node(name, component("skill_Damage", TagDamage=[], Start_Sound_Name=f"Skill_{skill.name}"),
+                component("SurvivalTime", Survival_Time=1),
+                children=[node("Flash", flash, sparks, position=[0, 0.6, 0.5])])
 
 
 def assign_object(skill, name):
@@ -321,7 +382,9 @@ def assign_object(skill, name):
     fields = {"Mod": 0, "Amount": skill.assign.targets, "DelayTime": skill.assign.delay,
               "Effects_A": "Charge", "Effects_B": "Mark", "SkillObj": f"Skill_{skill.landing.name}",
               "Start_Sound_Name": f"Skill_{skill.name}", "AlignRotationToZero_X": True, "AlignRotationToZero_Z": True}
-    return node(name, component("skill_Assign", **fields),
+    banner = [component("Skill_Show2DUI", UIOBJ=f"UI_Skill_{skill.name}", Level=1, IsOnEnableShow=True,
+                        IsLimitEndTime=False, ShowTime=skill.assign.delay)] if skill.banner else []
+    return node(name, component("skill_Assign", **fields), *banner,
                 component("SurvivalTime", Survival_Time=skill.assign.delay + 1.5),
                 children=[node("Charge", charge, position=[0, 0.5, 0]), node("Mark", *mark, position=[0, 0.2, 0])])
 
@@ -370,6 +433,12 @@ def icon(skill):
                    + gloss("M56 92q20-40 64-50") + sparkle(200, 58, 20))
 
 
+def banner(skill):
+    """The skill's icon near the top middle of the screen. The status canvas counts from the middle."""
+    return {"position": [0, 400, 0], "components": [
+        component("ImageWidget", Sprite=f"Skill_{skill.name}", SizeDelta=[120, 120])]}
+
+
 def status_icon(status):
     return picture(solid(star(128, 132, 104, 0.7, 8), status.colors[0]) + flat(ellipse(128, 132, 52), WHITE, 0.5)
                    + sparkle(128, 132, 34))
@@ -388,11 +457,16 @@ def generate(out):
             out.json(f"templates/skills/Skill_{skill.name}.json", emitter_object(skill, f"Skill_{skill.name}"))
             out.json(f"templates/skills/Skill_{skill.name}Missile.json",
                      missile_object(skill, f"Skill_{skill.name}Missile"))
+            if skill.emitter.one_by_one:
+                out.json(f"templates/skills/Skill_{skill.name}Launch.json",
+                         launch_object(skill, f"Skill_{skill.name}Launch"))
         else:
             out.json(f"templates/skills/Skill_{skill.name}.json", skill_object(skill, f"Skill_{skill.name}"))
         if skill.landing:
             out.json(f"templates/skills/Skill_{skill.landing.name}.json",
                      skill_object(skill.landing, f"Skill_{skill.landing.name}"))
+        if skill.banner:
+            out.json(f"templates/skills/UI_Skill_{skill.name}.json", banner(skill))
         out.text(f"art/skills/Skill_{skill.name}.svg", icon(skill))
         out.text(f"sounds/Skill_{skill.name}.sound", sound(skill))
         skills.append({"ID": index, "Model": f"Skill_{skill.name}", "Icon": f"Skill_{skill.name}", "Name": skill.name,

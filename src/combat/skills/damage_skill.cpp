@@ -125,6 +125,8 @@ void DamageSkill::Tick() {
                 if (!IsImmuneOnce && reports)
                     hits.push_back(snake->playerID);
                 IsImmuneOnce = false;
+                if (IsShowLog)
+                    Log::Debug("技能傷害加成:{}", TickDamage());
             }
         }
         if (RUDP_GamePlay_SendMessage* sender = RUDP_GamePlay_SendMessage::Instance.Get(); sender && owner) {
@@ -136,6 +138,14 @@ void DamageSkill::Tick() {
         StatusEnd = true;
 }
 
+// What a tick would take, for the log; the server decides what it really takes.
+int DamageSkill::TickDamage() const {
+    if (Bounce_FightBool)
+        return Bounce_Hurt;
+    return Effect_Per_Damage2 != 0 ? static_cast<int>(std::nearbyint((Effect_Per_Damage2 + 100) * 0.01 * Damage))
+                                   : Damage;
+}
+
 void DamageSkill::DetectEnemy() {
     if (IsFollowOwner && Owner())
         Object().SetPosition(Owner()->Position());
@@ -145,6 +155,8 @@ void DamageSkill::DetectEnemy() {
     for (SceneObject* other : Around(OffsetPosition, Radius)) {
         if (AttackQuantityN >= Attack_Quantity)
             break;
+        if (IsShowLog)
+            Log::Debug("先挑選進來的目標{}", other->Name());
         if (TargetCheck(*other))
             Explosion_Target.emplace_back(other);
         const DudavIzave* snake = SnakeOn(*other);
@@ -169,6 +181,8 @@ void DamageSkill::FindBounces() {
     const std::vector<SceneObject*> around = Around(StatusColliderOffset, BounceRadius);
     if (around.size() < 2)
         return ReGamePool(false);
+    if (IsShowLog)
+        Log::Debug("彈跳-Length{}", around.size());
     std::vector<std::pair<float, SceneObject*>> found;
     for (SceneObject* other : around) {
         const bool wasHit = std::ranges::count(Explosion_Target, Handle<SceneObject>(other)) > 0;

@@ -64,6 +64,7 @@ public:
 private:
     std::vector<SceneObject*> Around(const Vec3& localCentre, float radius) const;
     void Tick();
+    int TickDamage() const;
     void Adapt();
     void FindBounces();
     void Fly();

@@ -74,7 +74,7 @@ bool SkillBase::TargetCheck(const SceneObject& other) const {
         return false;
     const DudavIzave* owner = OwnerSnake();
     for (const SkillHurtDetermination kind : TagDamage) {
-        if (kind == SkillHurtDetermination::InteractiveItem && snake->Have_Camp == Character_Camp::None)
+        if (kind == SkillHurtDetermination::InteractiveItem && snake->Have_Camp == Character_Camp::Character_Camp_0)
             return true;
         if (const std::vector<Character_Camp>* camps = CampsOf(owner, kind);
             camps && Contains(*camps, snake->Have_Camp))
@@ -208,6 +208,8 @@ SkillAim_Data SkillBase::AimData(const SkillBase* skill) {
     if (const auto* damage = dynamic_cast<const skill_Damage*>(skill))
         return damage->ToAimData();
     if (const auto* emitter = dynamic_cast<const skill_PointTransmitter_n*>(skill))
+        return emitter->ToAimData();
+    if (const auto* emitter = dynamic_cast<const skill_PointTransmitter*>(skill))
         return emitter->ToAimData();
     return {};
 }

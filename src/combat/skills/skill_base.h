@@ -13,8 +13,30 @@ class DudavIzave;
 class GSidentification;
 class Tween;
 
-// The sides of a fight. 0 is no side: interactive items.
-enum class Character_Camp : int { None = 0 };
+// The sides of a fight. Camp 0 is no side: a snake there counts as an interactive item.
+enum class Character_Camp : int {
+    Character_Camp_0 = 0,
+    Character_Camp_1,
+    Character_Camp_2,
+    Character_Camp_3,
+    Character_Camp_4,
+    Character_Camp_5,
+    Character_Camp_6,
+    Character_Camp_7,
+    Character_Camp_8,
+    Character_Camp_9,
+    Character_Camp_10,
+    Character_Camp_11,
+    Character_Camp_12,
+    Character_Camp_13,
+    Character_Camp_14,
+    Character_Camp_15,
+    Character_Camp_16,
+    Character_Camp_17,
+    Character_Camp_18,
+    Character_Camp_19,
+    Character_Camp_20
+};
 inline constexpr int kCampCount = 21;
 
 // What a skill object may hit.

@@ -60,6 +60,66 @@ private:
     int life_ = 0;
 };
 
+// The older emitter: after its delay it fires one object at a time, at a fixed rate or at the times and places of a
+// list, each from StartingPosition and facing TargetPosition, and may move while it fires.
+class skill_PointTransmitter final : public SkillBase {
+public:
+    struct ArrowRainData {
+        float NextTime = 0;
+        Vec3 Pos{0};
+        VY_FIELDS(NextTime, Pos)
+    };
+
+    float DelayTime = 0;
+    // Points of the emitter's own space.
+    Vec3 StartingPosition{0}, TargetPosition{0, 0, 1};
+    Template Skill;
+    int FiresNumber = 0;
+    float Spawnrate = 0;
+    // Comes once a life, at once with EffectObjNow, else with the first shot.
+    Template EffectObj;
+    bool EffectObjNow = false;
+    // One more shot as soon as the delay is over.
+    bool IsOnePlay = false;
+    bool IsArrowRain = false;
+    std::vector<ArrowRainData> ArrowRainDatas;
+    // Moves to its own point MovePosition while it fires.
+    bool IsMove = false;
+    Vec3 MovePosition{0};
+    // Grows with its caster, through the object's Skill_Adaptive; per flag its rate, its move and the move's time do.
+    bool IsUseAdaptive = false, IsSpawnrate = false, IsMovePosition = false, IsMoveLifeTime = false;
+    VY_FIELDS_WITH_BASE(SkillBase, DelayTime, StartingPosition, TargetPosition, Skill, FiresNumber, Spawnrate,
+                        EffectObj, EffectObjNow, IsOnePlay, IsArrowRain, ArrowRainDatas, IsMove, MovePosition,
+                        IsUseAdaptive, IsSpawnrate, IsMovePosition, IsMoveLifeTime)
+
+    int FiresNumberN = 0;
+
+    SkillAim_Data ToAimData() const;
+
+    void OnStart() override;
+    void OnEnabled() override;
+    void OnFrame() override;
+    void OnDisabled() override;
+
+private:
+    void Adapt();
+    void GeneralMode();
+    void ArrowRainMode();
+    void emission(const Vec3& position = Vec3(0));
+    void SpawnEffect();
+
+    float DelayTimeN = 0, SpawnrateN = 0;
+    bool IsAdaptiveComplete = false, IsOnePlay_Onebool = false, IsTweenPlay = false, Onebool = false,
+         EffectObjNow_onebool = false;
+    Handle<Tween> move_;
+    // Where a template puts it under its parent, which it goes back to at each use.
+    bool IsChild = false;
+    Vec3 ReTraT{0}, ReTraR{0};
+    // As made, kept across lives.
+    std::optional<float> ReSpawnrate, ReMoveLifeTime;
+    std::optional<Vec3> ReMovePosition;
+};
+
 class skill_MoverMissile final : public SkillBase {
 public:
     enum class EMoveMode : int { Linear = 0, Eased = 1, Arc = 2 };
@@ -68,6 +128,9 @@ public:
     // Metres of flight, and its seconds.
     float Movedistance = 0, Speed = 1;
     float HeightUP = 0;
+    // Along these points of its own space, as they lie at its launch, instead of ahead.
+    bool IsPath = false;
+    std::vector<Vec3> waypoints;
     // Homes in on the first allowed target ahead once DurationLock has passed.
     bool Seeker = false;
     bool IsInheritTarget = false;
@@ -75,11 +138,24 @@ public:
     float distanceLock = 0;
     float MeleeDirectionN = -1;
     // What it may lock on to, and what it may hit.
-    std::vector<SkillHurtDetermination> TagDamage_A{SkillHurtDetermination::Enemy},
-        TagDamage_B{SkillHurtDetermination::Enemy};
+    std::vector<SkillHurtDetermination> TagDamage_A{SkillHurtDetermination::Enemy,
+                                                    SkillHurtDetermination::InteractiveItem,
+                                                    SkillHurtDetermination::IndestructibleObject},
+        TagDamage_B = TagDamage_A;
     Template explosiveObject;
+    // Appears where the missile is launched, and again where it hits or bursts; with IsRotateZero unturned.
+    Template ObjectReplace;
+    bool IsRotateZero = true;
+    // Added to its own angles at its launch.
+    Vec3 RotateZeroOffset{0};
     // Flies on after a hit.
     bool RunThrough = false;
+    // Off, a hit or its timer does not end it.
+    bool IsNewGamePool = true;
+    // Ends by stopping and deactivating instead of going back to the pool.
+    bool IsReGamePool = false;
+    // Hits what enters its own trigger volume instead of what its sphere overlaps.
+    bool IsUseTriggerObj = false;
     // The explosion appears where the missile is, rather than at what it hit.
     bool IsEndPos = false;
     // With IsExplosionTime it bursts by itself that long after its launch.
@@ -89,28 +165,40 @@ public:
     float Radius = 0.5f, DetectionTime = 0.01f;
     // Grows with its caster, through the object's Skill_Adaptive; with IsAdaptive_Radius its hit radius does too.
     bool IsUseAdaptive = false, IsAdaptive_Radius = false;
-    VY_FIELDS_WITH_BASE(SkillBase, MoveMode, Movedistance, Speed, HeightUP, Seeker, IsInheritTarget, DurationLock,
-                        distanceLock, MeleeDirectionN, TagDamage_A, TagDamage_B, explosiveObject, RunThrough, IsEndPos,
-                        IsExplosionTime, ExplosionTime, Radius, DetectionTime, IsUseAdaptive, IsAdaptive_Radius)
+    VY_FIELDS_WITH_BASE(SkillBase, MoveMode, Movedistance, Speed, HeightUP, IsPath, waypoints, Seeker, IsInheritTarget,
+                        DurationLock, distanceLock, MeleeDirectionN, TagDamage_A, TagDamage_B, explosiveObject,
+                        ObjectReplace, IsRotateZero, RotateZeroOffset, RunThrough, IsNewGamePool, IsReGamePool,
+                        IsUseTriggerObj, IsEndPos, IsExplosionTime, ExplosionTime, Radius, DetectionTime, IsUseAdaptive,
+                        IsAdaptive_Radius)
 
     Handle<SceneObject> target;
     bool onebool = false;
 
+    // Stops the flight, and puts the replacement down once a life.
+    void KillTween();
+
     void OnEnabled() override;
     void OnFrame() override;
     void OnDisabled() override;
+    void OnTriggerEnter(Collider& other) override;
 
 private:
     void Launch();
+    void Fly();
+    void Hit(const SceneObject& other);
+    void Replace(const Vec3& where);
     void Home();
     void SteerTo(float seconds);
     void DetectEnemy();
     void Explode(const Vec3& where);
     void End();
+    void SwitchTrigger(bool on);
     bool IsAhead(const SceneObject& other) const;
 
     Handle<Tween> tween;
-    bool isLaunched_ = false;
+    Handle<Collider> trigger_;
+    std::vector<Vec3> Twaypoints;
+    bool isLaunched_ = false, IsOpenObjectReplace = false;
     double lockTime_ = 0, updateTime_ = 0;
     float flightSeconds_ = 0;
     // The hit radius as it was made, kept across lives.

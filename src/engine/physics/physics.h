@@ -33,5 +33,8 @@ struct RaycastHit {
 // The nearest hit. A collider that holds the origin is not hit.
 std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kUnlimited,
                                   LayerMask mask = ~(1u << kIgnoreRaycastLayer));
+// Every hit, nearest first.
+std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = kUnlimited,
+                                   LayerMask mask = ~(1u << kIgnoreRaycastLayer));
 
 } // namespace Vyperon::Physics

@@ -203,6 +203,28 @@ std::optional<Physics::RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, con
     return nearest;
 }
 
+std::vector<Physics::RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                          Physics::LayerMask mask) {
+    const Vec3 unit = Math::Normalized(direction);
+    const float reach = std::min(maxDistance, kLongestRay);
+    if (unit == Vec3(0) || reach <= 0)
+        return {};
+    Follow(mask);
+    std::vector<Physics::RaycastHit> hits;
+    const auto test = [&](Collider& other) {
+        if (auto hit = IsDetectable(other) ? Cast(origin, unit, reach, other.volume_) : std::nullopt) {
+            hit->collider = &other;
+            hits.push_back(*hit);
+        }
+    };
+    LeafVisitor visitor(test);
+    for (mask &= plantedLayers_; mask != 0; mask &= mask - 1)
+        btDbvt::rayTest(trees_[std::countr_zero(mask)].m_root, ToBullet(origin), ToBullet(origin + unit * reach),
+                        visitor);
+    std::ranges::stable_sort(hits, {}, &Physics::RaycastHit::distance);
+    return hits;
+}
+
 void PhysicsWorld::OnPhysicsStep() {
     for (Rigidbody* body : bodies_)
         body->Move(Time::kPhysicsStepSeconds);
@@ -289,6 +311,11 @@ std::vector<Collider*> Physics::OverlapBox(const Vec3& centre, const Vec3& halfE
 std::optional<Physics::RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                     LayerMask mask) {
     return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, mask);
+}
+
+std::vector<Physics::RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                     LayerMask mask) {
+    return PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance, mask);
 }
 
 } // namespace Vyperon

@@ -24,6 +24,8 @@ public:
     std::vector<Collider*> Overlap(const Volume& volume, Physics::LayerMask mask);
     std::optional<Physics::RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                Physics::LayerMask mask);
+    std::vector<Physics::RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                Physics::LayerMask mask);
     void OnPhysicsStep() override;
 
     std::array<Physics::LayerMask, kLayerCount> matrix;
