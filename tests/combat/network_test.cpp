@@ -85,6 +85,8 @@ TEST_F(NetworkCombat, APlayerAimsWithTheMouseAndCastsAndTheOtherClientSuffersThe
     EXPECT_NEAR(theirs.energy, before - thorns, 1.5f) << "one hit, and a second of a slow drain";
     ASSERT_EQ(theirs.statuses.size(), 1u);
     EXPECT_EQ(theirs.statuses[0].row, kRooted);
+    a.Sync(); // the status's echo has reached the first client, however slow the loopback
+    Play(a, 0.1);
     EXPECT_EQ(MatchRig::View(1).SkillStatusCount(), 1u) << "the first client shows the status on its view";
 }
 
