@@ -13,7 +13,10 @@
 #include "combat/skills/skill_punching.h"
 #include "combat/skills/skill_state_control.h"
 #include "combat/skills/survival_time.h"
+#include "combat/stages/artillery.h"
+#include "combat/stages/monster_manager.h"
 #include "combat/stages/scene_event_m201.h"
+#include "combat/stages/scene_event_m301.h"
 #include "engine/scene/component_registry.h"
 
 namespace Vyperon {
@@ -26,7 +29,11 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<SkillAim>("SkillAim");
     registry.Add<Skill_Adaptive>("Skill_Adaptive");
     registry.Add<DamageSkill>("DamageSkill");
+    registry.Add<MonsterManager>("MonsterManager");
     registry.Add<SceneEvent_M201>("SceneEvent_M201");
+    registry.Add<SceneEvent_M301>("SceneEvent_M301");
+    registry.Add<Artillery>("Artillery");
+    registry.Add<ArtilleryHeadUI>("ArtilleryHeadUI");
     registry.Add<SkillMessage>("SkillMessage");
     registry.Add<SurvivalTime>("SurvivalTime");
     registry.Add<skill_Assign>("skill_Assign");

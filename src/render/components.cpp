@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "render/atmosphere.h"
 #include "render/camera_effect.h"
+#include "render/mark_target.h"
 #include "render/own_tweens.h"
 
 namespace Vyperon {
@@ -10,6 +11,7 @@ namespace Vyperon {
 void RegisterEffectComponents(ComponentRegistry& registry) {
     registry.Add<Atmosphere>("Atmosphere");
     registry.Add<CameraEffect>("CameraEffect");
+    registry.Add<MarkTarget>("MarkTarget");
     registry.Add<PostRender>("PostRender");
     registry.Add<TweenCountdown>("TweenCountdown");
     registry.Add<TweenLightIntensity>("TweenLightIntensity");
