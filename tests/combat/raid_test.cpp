@@ -145,28 +145,28 @@ TEST_F(Raid, TheDoorEventStartsTheFirstFightAndTheCamerasTakeTurns) {
     };
     EXPECT_EQ(count("CN_Player_SetPos:0,"), 1);
     EXPECT_EQ(count("CN_Player_SetPos:1,"), 1);
-    EXPECT_EQ(count("CN_NewMonster:S0"), 4) << "the first fight wants four monsters";
+    EXPECT_EQ(count("CN_NewMonster:S0"), 3) << "the first fight wants three monsters";
 }
 
 TEST_F(Raid, AHeldArtilleryGivesOffGasAndSetsItsStageAtTheEnd) {
     StartFirstFight();
-    Artillery& cannon = Cannon(1); // held for 20 s
-    Script().Artillery[1]->SetActive(true);
-    Put(0, PlaceOf(1));
+    Artillery& cannon = Cannon(2); // held for 20 s
+    Script().Artillery[2]->SetActive(true);
+    Put(0, PlaceOf(2));
     std::array<float, 3> gasAt{};
     Step(30, [&] {
         for (std::size_t n = 0; n < gasAt.size(); ++n)
             if (gasAt[n] == 0 && cannon.GasFX[n]->IsActiveSelf())
                 gasAt[n] = cannon.OccupiedTimer;
-        return !Script().Artillery[1]->IsActiveSelf();
+        return !Script().Artillery[2]->IsActiveSelf();
     });
     EXPECT_NEAR(gasAt[0], 6, 0.05);
     EXPECT_NEAR(gasAt[1], 10, 0.05);
     EXPECT_NEAR(gasAt[2], 14, 0.05);
-    EXPECT_FALSE(Script().Artillery[1]->IsActiveSelf());
+    EXPECT_FALSE(Script().Artillery[2]->IsActiveSelf());
     EXPECT_NEAR(cannon.OccupiedTimer, 20, 0.05);
     engine.Run(0.05);
-    EXPECT_TRUE(Script().Event_Fort2_OBJ->IsActiveSelf()) << "the second fort event plays";
+    EXPECT_TRUE(Script().Event_Fort3_OBJ->IsActiveSelf()) << "the last fort event plays";
     EXPECT_FALSE(Script().IsControlMonster);
 }
 
@@ -226,7 +226,7 @@ TEST_F(RaidWithMonsters, AFightAsksForTheMonstersItLacks) {
     Script().PlayGame(GameStageEnum::Artillery2_Play);
     engine.Run(0.05);
     const std::vector<std::string> asked = Taken("CN_NewMonster");
-    EXPECT_EQ(asked.size(), 2u) << "six wanted, four known";
+    EXPECT_EQ(asked.size(), 1u) << "five wanted, four known";
     for (const std::string& text : asked)
         EXPECT_TRUE(text.starts_with("CN_NewMonster:S009,") || text.starts_with("CN_NewMonster:S024,") ||
                     text.starts_with("CN_NewMonster:S029,"))

@@ -13,15 +13,16 @@ MAP = "GamePlay_H_M301"
 ROOM_SIZE = 10
 # Where the three artilleries stand, in stage order: south-west, south-east, north.
 ARTILLERY_PLACES = [(-7.8, -4.5), (7.8, -4.5), (0, 9)]
-HOLD_SECONDS = [15, 20, 25]
+HOLD_SECONDS = [12, 15, 20]
 HOLD_RADIUS = 2
 # The stage each artillery sets when held.
 HELD_STAGES = [2, 4, 6]
-PLAYER_RING = 3.6
+# The players start right beside the artillery they are to hold.
+PLAYER_RING = 1
 SPAWN_RADIUS, SPAWN_COUNT = 25, 12
 # Snake skins that the server accepts as monsters: the darker ones.
 MONSTERS = [["S009", "S029"], ["S009", "S024", "S029"], ["S024", "S035", "S038"]]
-MONSTER_QUANTITIES = [4, 6, 8]
+MONSTER_QUANTITIES = [3, 5, 7]
 GATE_PLACE = [0, FLOOR_Y, 26.5]
 STONE, STONE_DARK, IRON = "#6E5C96", "#3A2E52", "#4A4166"
 
@@ -94,12 +95,12 @@ def artillery(index):
                 component("SphereCollider", isTrigger=True, radius=HOLD_RADIUS),
                 component("Rigidbody", isKinematic=True, useGravity=False),
                 component("Animation", clips=ARTILLERY_CLIPS, playOnStart="Idle_01"),
-                component("ShowHeadUI", ShowIconOBJ="ArtilleryHeadIcon", HeadUI_Offset=[0, 2.8, 0], IsHaveEndTime=False,
+                component("ShowHeadUI", ShowIconOBJ="ArtilleryHeadIcon", HeadUI_Offset=[0, 1.6, 0], IsHaveEndTime=False,
                           IsShowWhenEnabled=True, SSize=1.4, MinSize=0.5),
                 component("Artillery", OccupieRange=HOLD_RADIUS, EndTime=HOLD_SECONDS[index],
                           GameStageEnum=HELD_STAGES[index], GasFX=[f"Gas{n}" for n in range(3)]),
                 active=False, position=at(x, z), rotation=[0, round(math.degrees(math.atan2(-x, -z))), 0],
-                children=[node("Model", mesh("raid_cannon", "ArtilleryCharge")),
+                children=[node("Model", mesh("raid_cannon", "ArtilleryCharge"), scale=0.6),
                           node("Circle", mesh("Plane", "RaidHoldCircle"), position=[0, 0.02, 0], scale=HOLD_RADIUS * 2),
                           node("Shadow", mesh("Plane", "FloorShadow"), scale=3.4, position=[0.08, 0.01, -0.1]),
                           *(node(f"Gas{n}", GAS[n], active=False, position=[0, 0.6 + 0.3 * n, 0]) for n in range(3))])
@@ -159,7 +160,7 @@ def fort_event(index):
                       TweenAlphaDatas=shown(f"#Fort{index + 1}Banner", 3.4 if index < 2 else 6, 0.6),
                       IsUseTimerEvent=bool(calls), TimerEvent_Time=5.2, TimerEvent=calls)
     return node(f"Event_Fort{index + 1}", tween, active=False, position=at(x, z), children=[
-        node("Captured", mesh("raid_cannon_held"), rotation=[0, round(math.degrees(math.atan2(-x, -z))), 0]),
+        node("Captured", mesh("raid_cannon_held"), scale=0.6, rotation=[0, round(math.degrees(math.atan2(-x, -z))), 0]),
         node("Flag", mesh("raid_flag"), position=[0, -2.6, 0]),
         node("Cheer", ring(MINT, 5, 0.7), stars(24, 6, 0.45, [GOLD, MINT, CREAM]), position=[0, 0.4, 0])])
 
