@@ -23,7 +23,7 @@ SPAWN_RADIUS, SPAWN_COUNT = 25, 12
 # Snake skins that the server accepts as monsters: the darker ones.
 MONSTERS = [["S009", "S029"], ["S009", "S024", "S029"], ["S024", "S035", "S038"]]
 MONSTER_QUANTITIES = [3, 5, 7]
-GATE_PLACE = [0, FLOOR_Y, 26.5]
+GATE_PLACE, GATE_SCALE = [0, FLOOR_Y, 26.5], 1.6
 STONE, STONE_DARK, IRON = "#6E5C96", "#3A2E52", "#4A4166"
 
 
@@ -107,9 +107,9 @@ def artillery(index):
 
 
 def banner(name, layout):
-    """A notice in the upper middle of the screen, faded in and out by its event's tween player."""
+    """A notice across the middle of the screen, below the gate, faded in and out by its event's tween player."""
     return node(name, component("Layout", Source=layout, AnchorMin=[0.5, 1], AnchorMax=[0.5, 1]),
-                component("CanvasGroup", Alpha=0, BlocksHits=False), position=[0, -300, 0])
+                component("CanvasGroup", Alpha=0, BlocksHits=False), position=[0, -640, 0])
 
 
 def shown(group, seconds, delay=0):
@@ -126,7 +126,7 @@ def popped(target, delay=0):
 
 def door_event():
     """The gate drops behind the players, and the first fight begins."""
-    bars_from, bars_to = [GATE_PLACE[0], 3.4, GATE_PLACE[2]], [GATE_PLACE[0], 1.55, GATE_PLACE[2]]
+    bars_from, bars_to = ([GATE_PLACE[0], round(FLOOR_Y + height * GATE_SCALE, 2), GATE_PLACE[2]] for height in (3.4, 1.55))
     tween = component("J_Canvas_Tween", IsPlayWhenEnabled=False,
                       TweenMoveDatas=[{"PlainTarget": "#GateBars", "IsStartPos": True, "StartPos": bars_from,
                                        "MovePosXY": bars_to, "DelayTime": 0.8, "ShowTime": 0.9,
@@ -137,7 +137,7 @@ def door_event():
                       TimerEvent=[{"Target": "#Artillery1", "Command": "SetActive", "Argument": True},
                                   {"Target": "#RaidScript", "Command": "PlayGame", "Argument": 1}])
     g = gate()
-    return node("Event_CloseDoor", tween, position=GATE_PLACE, children=[
+    return node("Event_CloseDoor", tween, position=GATE_PLACE, scale=GATE_SCALE, children=[
         node("PillarLeft", mesh("raid_gate_pillar"), position=[-3.6, 0, 0]),
         node("PillarRight", mesh("raid_gate_pillar"), position=[3.6, 0, 0]),
         node("Arch", mesh("raid_gate_arch"), position=[0, 3.3, 0]),
@@ -148,7 +148,7 @@ def door_event():
 def fort_event(index):
     """The held artillery raises the players' flag; the next artillery comes on and its fight begins."""
     x, z = ARTILLERY_PLACES[index]
-    flag_from, flag_to = at(x, z, FLOOR_Y - 2.6), at(x, z)
+    flag_from, flag_to = at(x, z, FLOOR_Y - 6), at(x, z)
     calls = []
     if index < 2:
         calls = [{"Target": f"#Artillery{index + 2}", "Command": "SetActive", "Argument": True},
@@ -160,9 +160,9 @@ def fort_event(index):
                       TweenAlphaDatas=shown(f"#Fort{index + 1}Banner", 3.4 if index < 2 else 6, 0.6),
                       IsUseTimerEvent=bool(calls), TimerEvent_Time=5.2, TimerEvent=calls)
     return node(f"Event_Fort{index + 1}", tween, active=False, position=at(x, z), children=[
-        node("Captured", mesh("raid_cannon_held"), scale=0.6, rotation=[0, round(math.degrees(math.atan2(-x, -z))), 0]),
-        node("Flag", mesh("raid_flag"), position=[0, -2.6, 0]),
-        node("Cheer", ring(MINT, 5, 0.7), stars(24, 6, 0.45, [GOLD, MINT, CREAM]), position=[0, 0.4, 0])])
+        node("Captured", mesh("raid_cannon_held"), scale=1.1, rotation=[0, round(math.degrees(math.atan2(-x, -z))), 0]),
+        node("Flag", mesh("raid_flag"), position=[0, -2.6, 0], scale=2.2),
+        node("Cheer", ring(MINT, 9, 0.9), stars(40, 9, 0.8, [GOLD, MINT, CREAM]), position=[0, 0.4, 0])])
 
 
 def mark_target():
