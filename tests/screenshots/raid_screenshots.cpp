@@ -22,7 +22,7 @@ TEST_F(RaidScreenshot, DoorFightAndFort) {
         Say(fmt::format("DP_NewMonster:{}", monster));
     Put(2, PlaceOf(0) + Vec3(5, 0, 3));
     Put(3, PlaceOf(0) + Vec3(-4, 0, 5));
-    Step(6);
+    Step(2);
     Take("Raid_Fight", 0);
     Step(20, [] { return Script().Event_Fort1_OBJ->IsActiveSelf(); });
     Step(2);

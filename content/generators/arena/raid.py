@@ -234,5 +234,5 @@ def objects(out):
                                        for i, p in enumerate(ring_of((0, 0), SPAWN_RADIUS, SPAWN_COUNT, 0.26))]),
         node("PlayerPoints", children=[node(f"Stage{n + 1}Point{i}", position=p)
                                        for n in range(3) for i, p in enumerate(points[n])]),
-        node("PlayerPrompt", component("ShowHeadUI", HeadUI_Offset=[0, 1.6, 0], HeadUI_Time=4.5, SSize=1.3, MinSize=0.6)),
+        node("PlayerPrompt", component("ShowHeadUI", HeadUI_Offset=[0, 0.2, -0.8], HeadUI_Time=4.5, SSize=1.3, MinSize=0.6)),
         door, *(fort_event(n) for n in range(3)), mark_target(), camera(), overlay()])]
