@@ -12,8 +12,10 @@ class Raid : public CombatTest {
 protected:
     static constexpr int kMonster = 104;
 
-    // The first two are players, the others monsters; slot 0 is the own one.
-    explicit Raid(std::vector<int> slots = {0, 1, kMonster}) {
+    // The first two are players, the others monsters; slot 0 is the own one. `prepare` runs once the engine does.
+    explicit Raid(std::vector<int> slots = {0, 1, kMonster}, const std::function<void()>& prepare = {}) {
+        if (prepare)
+            prepare();
         for (const int slot : slots)
             rig.gamers.push_back(rig.Gamer(slot, slot < 100 ? Vec3(2.0f * slot, 0, -15) : Vec3(slot - 100, 0, 20)));
         rig.Enter(Room::Game1, "GamePlay_H_M301");

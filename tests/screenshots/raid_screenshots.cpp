@@ -7,7 +7,7 @@ namespace {
 // The raid as one player sees it: the door, a fight at the first artillery, and the fort event that follows.
 class RaidScreenshot : RealWindow, public Raid {
 protected:
-    RaidScreenshot() : Raid((Prepare(), std::vector<int>{0, 1, 104, 105})) {}
+    RaidScreenshot() : Raid({0, 1, 104, 105}, &RealWindow::Prepare) {}
     ~RaidScreenshot() override { EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()); }
 
     using RealWindow::Take;
