@@ -35,7 +35,7 @@ BUNDLES = {
     "UI_Skill": ["art/skills"],
 }
 SCENE_BUNDLES = ["Scene_TeachLobby", "Scene_Lobby", "Scene_HeroShop", "Scene_WaittingRoom",
-                 "GamePlay_H_M201", "GamePlay_H_M203", "GamePlay_H_M204"]
+                 "GamePlay_H_M201", "GamePlay_H_M203", "GamePlay_H_M204", "GamePlay_H_M301"]
 # Assets of these folders are looked up by their file's stem, whatever sub-folder holds them.
 NAMED_BY_STEM = ["art", "materials", "models", "scenes", "sounds", "templates"]
 CONVERTED_SUFFIXES = {".svg": ".png", ".sound": ".ogg"}

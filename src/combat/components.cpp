@@ -15,8 +15,14 @@
 #include "combat/skills/skill_punching.h"
 #include "combat/skills/skill_state_control.h"
 #include "combat/skills/survival_time.h"
+#include "combat/stages/artillery.h"
+#include "combat/stages/monster_manager.h"
 #include "combat/stages/scene_event_m201.h"
+<<<<<<< HEAD
 #include "combat/stages/turtle_lightning_event.h"
+=======
+#include "combat/stages/scene_event_m301.h"
+>>>>>>> raid
 #include "engine/scene/component_registry.h"
 
 namespace Vyperon {
@@ -31,7 +37,11 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<Skill_ArrowRain>("Skill_ArrowRain");
     registry.Add<Skill_Show2DUI>("Skill_Show2DUI");
     registry.Add<DamageSkill>("DamageSkill");
+    registry.Add<MonsterManager>("MonsterManager");
     registry.Add<SceneEvent_M201>("SceneEvent_M201");
+    registry.Add<SceneEvent_M301>("SceneEvent_M301");
+    registry.Add<Artillery>("Artillery");
+    registry.Add<ArtilleryHeadUI>("ArtilleryHeadUI");
     registry.Add<SkillMessage>("SkillMessage");
     registry.Add<SurvivalTime>("SurvivalTime");
     registry.Add<TurtleLightningEvent>("TurtleLightningEvent");

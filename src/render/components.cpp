@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "render/atmosphere.h"
 #include "render/camera_effect.h"
+#include "render/mark_target.h"
 #include "render/own_tweens.h"
 #include "render/small_effects.h"
 
@@ -11,11 +12,15 @@ namespace Vyperon {
 void RegisterEffectComponents(ComponentRegistry& registry) {
     registry.Add<Atmosphere>("Atmosphere");
     registry.Add<CameraEffect>("CameraEffect");
+<<<<<<< HEAD
     registry.Add<DoFollow>("DoFollow");
     registry.Add<EnergyAssets>("EnergyAssets");
     registry.Add<EnergyGeneration>("EnergyGeneration");
     registry.Add<ExpressionFollow>("ExpressionFollow");
     registry.Add<LineRendererFollow>("LineRendererFollow");
+=======
+    registry.Add<MarkTarget>("MarkTarget");
+>>>>>>> raid
     registry.Add<PostRender>("PostRender");
     registry.Add<Rotate>("Rotate");
     registry.Add<TweenCountdown>("TweenCountdown");

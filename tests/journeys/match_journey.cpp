@@ -1,14 +1,17 @@
 #include "engine/core/text.h"
 #include "tests/journeys/journey.h"
 
+#include <numbers>
+
 namespace Vyperon {
 namespace {
 
 class MatchJourney : public Journey {
 protected:
     // Through the naming and the lobby's tips, as a new player.
-    void BecomeNamedPlayer(const std::string& name, const std::string& countDownSeconds = "1") {
-        StartAsNewPlayer({"--match-seconds", "40", "--count-down-seconds", countDownSeconds});
+    void BecomeNamedPlayer(const std::string& name, const std::string& matchSeconds = "40",
+                           const std::string& countDownSeconds = "1") {
+        StartAsNewPlayer({"--match-seconds", matchSeconds, "--count-down-seconds", countDownSeconds});
         Click("Lobby_EditName/name");
         Type(name);
         Click("Lobby_EditName/confirm");
@@ -49,6 +52,53 @@ protected:
         Click("Lobby_PriceRoom/quickJoin");
     }
 };
+
+// A fight places the players right beside its artillery, so the finger leads the own snake round in a tight circle
+// until the artillery is held. When the hold bar over the artillery shows farther off, the snake makes for it first:
+// the camera keeps the own snake a little below the middle of the window, and the bar a little over its artillery.
+// The finger works the stick from low on the left, clear of the buttons and of the death screen's.
+class RaidJourney : public MatchJourney {
+protected:
+    static constexpr int kSnakeX = 640, kSnakeY = 400, kBelowBar = 110, kReach = 110;
+    static constexpr int kStickX = 420, kStickY = 620, kLead = 90;
+    static constexpr double kHoldPatienceSeconds = 150;
+
+    void HoldArtillery(const std::string& nextBanner) {
+        Press(kStickX, kStickY);
+        const auto start = std::chrono::steady_clock::now();
+        double angle = -std::numbers::pi / 2;
+        while (!IsShown(nextBanner)) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kHoldPatienceSeconds))
+                WaitFor(nextBanner, 0);
+            if (const ShownItem* bar = Look().Find("Board/Hold")) {
+                const double dx = bar->X - kSnakeX, dy = bar->Y + kBelowBar - kSnakeY;
+                angle = std::atan2(dy, dx) + (std::hypot(dx, dy) > kReach ? 0 : 1.25);
+            } else {
+                angle += 0.5;
+            }
+            MoveTo(kStickX + static_cast<int>(kLead * std::cos(angle)),
+                   kStickY + static_cast<int>(kLead * std::sin(angle)));
+        }
+        Release();
+    }
+};
+
+// Alone against the second fight's monsters a player holds on only now and then, so the journey ends as it begins.
+TEST_F(RaidJourney, APlayerHoldsTheFirstArtilleryAndTheFortEventLeadsToTheSecondFight) {
+    BecomeNamedPlayer("Noodles", "400");
+    Click("Lobby_Self/mode1");
+    Click("Lobby_Self/start");
+    WaitForScene("GamePlay_H_M301", kPatienceSeconds);
+    WaitFor("DoorBanner");
+    SavePicture("door");
+    WaitFor("Board/Hold");
+    SavePicture("fight1");
+    HoldArtillery("Fort1Banner");
+    SavePicture("fort1");
+    WaitUntilGone("Fort1Banner");
+    WaitFor("Board/Hold");
+    SavePicture("fight2");
+}
 
 TEST_F(MatchJourney, ANewPlayerPlaysTwoMatchesAndKeepsTheBalance) {
     BecomeNamedPlayer("Noodles");
@@ -91,7 +141,7 @@ TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {
 }
 
 TEST_F(MatchJourney, AGameServerThatGoesDownInTheWaitingRoomLeadsBackToALobbyThatWorksOnceItIsBack) {
-    BecomeNamedPlayer("Noodles", "60");
+    BecomeNamedPlayer("Noodles", "40", "60");
     Click("Lobby_Self/start");
     Click("Lobby_PriceRoom/quickJoin");
     WaitFor("Lobby_WattingRoom/seat0/caption");

@@ -74,8 +74,12 @@ TEST_F(Markers, IconsShrinkWithDistanceAndExpire) {
         head.Object().SetPosition(Ahead(distance));
         engine.Run(0.1);
         EXPECT_NEAR(icon.LocalScale().x, scale, 0.01);
-        EXPECT_THAT(icon.Position(), IsNear(Vec3(0), 5));
+        EXPECT_THAT(icon.LocalPosition(), IsNear(Vec3(0), 5));
     }
+    // Placed in the canvas's units, as the markers are, whatever the window's size.
+    head.Object().SetPosition(Ahead(16, {0.75f, 0.5f}));
+    engine.Run(0.1);
+    EXPECT_THAT(icon.LocalPosition(), IsNear(Vec3(480, 0, 0), 5));
     engine.Run(1);
     EXPECT_FALSE(head.IsPlay() || icon.IsActive());
 }

@@ -4,6 +4,7 @@ import math
 import random
 from typing import NamedTuple
 
+from . import raid
 from .parts import (CORAL, CREAM, CYAN, FLOOR_Y, GOLD, MAGENTA, MINT, ORANGE, POP, VIOLET, WHITE, ball, component,
                     emitter, mesh, node, part)
 
@@ -163,4 +164,5 @@ def generate(out):
                 storm(),
                 node("Obstacles", children=bumpers(name, look.bumper_kind)),
                 node("Props", children=[*trinkets(models("trinket", look.trinkets), scatter),
-                                        *landmarks(models("landmark", look.landmarks), scatter)])])]})
+                                        *landmarks(models("landmark", look.landmarks), scatter)])]),
+            *(raid.objects(out) if name == raid.MAP else [])]})

@@ -1,6 +1,7 @@
 #include "combat/channel/on_message.h"
 
 #include "combat/skills/skill_message.h"
+#include "combat/stages/monster_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "match/snake/dudav_izave.h"
@@ -71,6 +72,14 @@ void AddStatus(const Fields& fields) {
         target->AddSkillStatus(row, caster->Head());
 }
 
+void AddMonster(const Fields& fields) {
+    const int id = fields.Number(0);
+    if (MonsterManager* monsters = MonsterManager::Instance.Get())
+        monsters->AddMonsterList(id);
+    else
+        Log::Warning("No monster manager for the monster {}", id);
+}
+
 } // namespace
 
 void RUDP_GamePlay_OnMessage::On_GameStart() {
@@ -90,12 +99,15 @@ void RUDP_GamePlay_OnMessage::On_Message(std::string_view text) {
     const std::string& head = pieces.front();
     const std::string_view part = pieces.size() > 1 ? std::string_view(pieces[1]) : std::string_view();
     try {
-        if (pieces.size() < 2 && (head == "DP_UseSkill" || head == "DP_ApplayDamage" || head == "DP_CS_StatusEffects"))
+        if (pieces.size() < 2 && (head == "DP_UseSkill" || head == "DP_ApplayDamage" || head == "DP_NewMonster" ||
+                                  head == "DP_CS_StatusEffects"))
             throw BadText("the text has no fields");
         if (head == "DP_UseSkill")
             UseSkill(Fields(part, ','));
         else if (head == "DP_ApplayDamage")
             ApplyDamage(part);
+        else if (head == "DP_NewMonster")
+            AddMonster(Fields(part, ','));
         else if (head == "DP_CS_StatusEffects")
             AddStatus(Fields(part, ','));
     } catch (const BadText& fault) {

@@ -1,5 +1,5 @@
-// The receiving end of the combat text channel: skill uses and statuses that the server announces. It also knows
-// whether the match is running.
+// The receiving end of the combat text channel: skill uses, statuses and monsters that the server announces. It also
+// knows whether the match is running.
 #pragma once
 
 #include "engine/scene/scene_object.h"

@@ -15,6 +15,11 @@ std::string Joined(const std::vector<int>& ids) {
     return text;
 }
 
+// Up to seven significant digits, with a point: 12.5, -3, 0.25.
+std::string Place(const Vec3& position) {
+    return fmt::format("{:.7g},{:.7g},{:.7g}", position.x, position.y, position.z);
+}
+
 } // namespace
 
 void RUDP_GamePlay_SendMessage::OnStart() {
@@ -42,9 +47,36 @@ void RUDP_GamePlay_SendMessage::Send_ApplayDamage(std::uint8_t playerID, int dam
         Send(fmt::format("CN_ApplayDamage:{}/{}/{}/{}", playerID, damagePercent, attackName, Joined(ids)));
 }
 
+void RUDP_GamePlay_SendMessage::Send_ApplayDamage(std::uint8_t playerID, int damagePercent, std::string_view attackName,
+                                                  int id) const {
+    const std::string text = fmt::format("CN_ApplayDamage:{}/{}/{}/{}", playerID, damagePercent, attackName, id);
+    Log::Debug("發送給DP,[打到對方]訊息{}", text);
+    Send(text);
+}
+
 void RUDP_GamePlay_SendMessage::Send_StatusEffects(std::uint8_t playerID, int row, const std::vector<int>& ids) {
     if (!ids.empty())
         Send(fmt::format("CN_CS_StatusEffects:{}/{}/{}", playerID, row, Joined(ids)));
+}
+
+void RUDP_GamePlay_SendMessage::CN_NewMonster(std::string_view monsterName, const Vec3& position) const {
+    Send(fmt::format("CN_NewMonster:{},{}", monsterName, Place(position)));
+}
+
+void RUDP_GamePlay_SendMessage::CN_SetPlayerResurrection(int playerID, const Vec3& position) const {
+    Send(fmt::format("CN_Player_SetResurrection:{},{}", playerID, Place(position)));
+}
+
+void RUDP_GamePlay_SendMessage::CN_SetPlayerPos(int playerID, const Vec3& position) const {
+    Send(fmt::format("CN_Player_SetPos:{},{}", playerID, Place(position)));
+}
+
+void RUDP_GamePlay_SendMessage::CN_SetPlayerSkin(int playerID, std::string_view skin) const {
+    Send(fmt::format("CN_Player_SetSkin:{},{}", playerID, skin));
+}
+
+void RUDP_GamePlay_SendMessage::CN_SetPlayerDirect(int playerID, int sector) const {
+    Send(fmt::format("CN_Player_SetDirection:{},{}", playerID, sector));
 }
 
 void RUDP_GamePlay_SendMessage::Send(const std::string& text) const {

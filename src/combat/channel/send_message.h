@@ -1,4 +1,5 @@
-// The sending end of the combat text channel: what the skills hit, and which skill the player uses.
+// The sending end of the combat text channel: what the skills hit, which skill the player uses, and the raid's requests
+// to bring, place, dress, revive and steer snakes.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -23,6 +24,15 @@ public:
     void Send_ApplayDamage(std::uint8_t playerID, int damagePercent, std::string_view attackName,
                            const std::vector<int>& ids);
     void Send_StatusEffects(std::uint8_t playerID, int row, const std::vector<int>& ids);
+    // One snake: the raid names a monster as its own attacker to have it removed.
+    void Send_ApplayDamage(std::uint8_t playerID, int damagePercent, std::string_view attackName, int id) const;
+
+    void CN_NewMonster(std::string_view monsterName, const Vec3& position) const;
+    void CN_SetPlayerResurrection(int playerID, const Vec3& position) const;
+    void CN_SetPlayerPos(int playerID, const Vec3& position) const;
+    void CN_SetPlayerSkin(int playerID, std::string_view skin) const;
+    // `sector` is a 32-step heading.
+    void CN_SetPlayerDirect(int playerID, int sector) const;
 
     void OnCreated() override { Instance = this; }
     void OnStart() override;

@@ -138,7 +138,7 @@ void ShowHeadUI::OnFrame() {
 void ShowHeadUI::Draw(const Camera& camera) {
     Scaling = 1.1f - glm::distance(camera.Object().Position(), Object().Position()) / 32;
     const float scale = SSize * Scaling;
-    HeadUI_ICON->SetPosition({CanvasPlaceOf(camera, Object().Position() + HeadUI_Offset, Canvas::StageSize()), 0});
+    HeadUI_ICON->SetLocalPosition({CanvasPlaceOf(camera, Object().Position() + HeadUI_Offset, Canvas::StageSize()), 0});
     HeadUI_ICON->SetLocalScale(Vec3(scale < kSmallestReadableScale ? MinSize : scale));
 }
 

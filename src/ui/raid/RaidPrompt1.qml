@@ -1,0 +1,3 @@
+import QtQuick
+
+RaidPrompt { text: term("Raid_Prompt_1") }

@@ -1,0 +1,33 @@
+#include "tests/combat/raid_test.h"
+#include "tests/screenshots/screenshot.h"
+
+namespace Vyperon {
+namespace {
+
+// The raid as one player sees it: the door, a fight at the first artillery, and the fort event that follows.
+class RaidScreenshot : RealWindow, public Raid {
+protected:
+    RaidScreenshot() : Raid({0, 1, 104, 105}, &RealWindow::Prepare) {}
+    ~RaidScreenshot() override { EXPECT_THAT(log.Lines(Log::Level::Warning), testing::IsEmpty()); }
+
+    using RealWindow::Take;
+};
+
+TEST_F(RaidScreenshot, DoorFightAndFort) {
+    Step(2.2);
+    Take("Raid_Door", 0);
+    StartFirstFight();
+    Put(0, PlaceOf(0) + Vec3(0.6f, 0, 0));
+    for (const int monster : {104, 105})
+        Say(fmt::format("DP_NewMonster:{}", monster));
+    Put(2, PlaceOf(0) + Vec3(5, 0, 3));
+    Put(3, PlaceOf(0) + Vec3(-4, 0, 5));
+    Step(2);
+    Take("Raid_Fight", 0);
+    Step(20, [] { return Script().Event_Fort1_OBJ->IsActiveSelf(); });
+    Step(2);
+    Take("Raid_Fort", 0);
+}
+
+} // namespace
+} // namespace Vyperon
