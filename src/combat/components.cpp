@@ -18,11 +18,8 @@
 #include "combat/stages/artillery.h"
 #include "combat/stages/monster_manager.h"
 #include "combat/stages/scene_event_m201.h"
-<<<<<<< HEAD
-#include "combat/stages/turtle_lightning_event.h"
-=======
 #include "combat/stages/scene_event_m301.h"
->>>>>>> raid
+#include "combat/stages/turtle_lightning_event.h"
 #include "engine/scene/component_registry.h"
 
 namespace Vyperon {

@@ -12,15 +12,12 @@ namespace Vyperon {
 void RegisterEffectComponents(ComponentRegistry& registry) {
     registry.Add<Atmosphere>("Atmosphere");
     registry.Add<CameraEffect>("CameraEffect");
-<<<<<<< HEAD
     registry.Add<DoFollow>("DoFollow");
     registry.Add<EnergyAssets>("EnergyAssets");
     registry.Add<EnergyGeneration>("EnergyGeneration");
     registry.Add<ExpressionFollow>("ExpressionFollow");
     registry.Add<LineRendererFollow>("LineRendererFollow");
-=======
     registry.Add<MarkTarget>("MarkTarget");
->>>>>>> raid
     registry.Add<PostRender>("PostRender");
     registry.Add<Rotate>("Rotate");
     registry.Add<TweenCountdown>("TweenCountdown");

@@ -3,12 +3,11 @@
 // pointed at the own snake; the strike stays off unless the scene switches it on.
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "combat/stages/turtle_lightning_event.h"
 
 namespace Vyperon {
 
 class RUDP_GamePlay_OnMessage;
-class TurtleLightningEvent;
 
 class SceneEvent_M201 final : public Component {
 public:
