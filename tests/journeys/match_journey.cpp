@@ -70,7 +70,8 @@ protected:
         while (!IsShown(nextBanner)) {
             if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kHoldPatienceSeconds))
                 WaitFor(nextBanner, 0);
-            if (const ShownItem* bar = Look().Find("Board/Hold")) {
+            const UiReport report = Look();
+            if (const ShownItem* bar = report.Find("Board/Hold")) {
                 const double dx = bar->X - kSnakeX, dy = bar->Y + kBelowBar - kSnakeY;
                 angle = std::atan2(dy, dx) + (std::hypot(dx, dy) > kReach ? 0 : 1.25);
             } else {
