@@ -18,6 +18,7 @@ namespace {
 class CameraNode : public QSGRenderNode {
 public:
     Handle<Camera> camera;
+    std::shared_ptr<PaintBuffers> buffers;
     QSizeF itemSize;
     qreal windowHeight = 0;
     qreal pixelRatio = 1;
@@ -38,20 +39,21 @@ public:
         const PaintTarget target{area, state->scissorEnabled() ? state->scissorRect() : area,
                                  static_cast<float>(inheritedOpacity())};
         Log::Guarded("Drawing",
-                     [&] { GlPainter::Current().Paint(Picture::Current().Gather(*camera), target, buffers_); });
+                     [&] { GlPainter::Current().Paint(Picture::Current().Gather(*camera), target, *buffers); });
     }
 
 private:
     QMatrix4x4 placement_;
-    PaintBuffers buffers_;
 };
 
 } // namespace
 
-CameraView::CameraView(QQuickItem* parent) : QQuickItem(parent) {
+CameraView::CameraView(QQuickItem* parent) : QQuickItem(parent), buffers_(std::make_shared<PaintBuffers>()) {
     setFlag(ItemHasContents);
     Picture::FrameEnded().Add(this, &CameraView::OnFrameEnded);
 }
+
+CameraView::~CameraView() = default;
 
 void CameraView::OnFrameEnded() {
     camera_ = nullptr;
@@ -70,6 +72,7 @@ QSGNode* CameraView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     auto* node = old ? static_cast<CameraNode*>(old) : new CameraNode;
     node->camera = camera_;
+    node->buffers = buffers_;
     node->itemSize = size();
     node->windowHeight = window()->height();
     node->pixelRatio = window()->effectiveDevicePixelRatio();

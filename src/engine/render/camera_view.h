@@ -8,6 +8,7 @@
 namespace Vyperon {
 
 class Camera;
+struct PaintBuffers;
 
 class CameraView : public QQuickItem, public Tracked {
     Q_OBJECT
@@ -15,6 +16,7 @@ class CameraView : public QQuickItem, public Tracked {
 
 public:
     explicit CameraView(QQuickItem* parent = nullptr);
+    ~CameraView() override;
 
 Q_SIGNALS:
     void cameraChanged();
@@ -26,6 +28,9 @@ private:
     QString cameraName_;
     Handle<Camera> camera_;
     bool wasShowing_ = false;
+    // Kept with the view rather than with its picture, which goes whenever the camera does: a new scene then reuses
+    // them, and the driver is not left holding the memory of the last ones.
+    std::shared_ptr<PaintBuffers> buffers_;
 };
 
 } // namespace Vyperon

@@ -265,6 +265,12 @@ void GlPainter::Copy(GLuint picture, const Material& material, const DrawList& l
 void GlPainter::Paint(const DrawList& list, const PaintTarget& target, PaintBuffers& buffers) {
     ++picture_;
     ReleaseUnused();
+    // A grab of the window draws in a context of its own, which cannot use the window's buffers.
+    if (const QOpenGLContext* context = QOpenGLContext::currentContext(); buffers.context != context) {
+        buffers.multisampled.reset();
+        buffers.resolved.reset();
+        buffers.context = context;
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     const QSize size = target.area.size();

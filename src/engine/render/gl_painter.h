@@ -26,11 +26,12 @@ struct PaintTarget {
     float opacity = 1;
 };
 
-// The off-screen buffers of one view, made when it first needs them.
+// The off-screen buffers of one view, made when it first needs them, in the context that it then draws in.
 struct PaintBuffers {
     PaintBuffers();
     ~PaintBuffers();
     std::unique_ptr<QOpenGLFramebufferObject> multisampled, resolved;
+    const QOpenGLContext* context = nullptr;
 };
 
 class GlPainter : protected QOpenGLExtraFunctions {

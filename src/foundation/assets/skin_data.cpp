@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/material.h"
+#include "engine/scene/engine.h"
 #include "foundation/bundles/asset_bundle_theme.h"
 #include "foundation/tables/tables.h"
 
@@ -67,6 +68,24 @@ Template SkinData::GetShowCase(const std::string& skinID) {
 
 std::string SkinData::GetShowName(const std::string& skinID) {
     return RowOf(skinID).Showcase;
+}
+
+void SkinData::LoadAll() {
+    struct Loaded final : EngineService {
+        bool isDone = false;
+    };
+    if (std::exchange(Engine::Service<Loaded>().isDone, true))
+        return;
+    const auto load = [](const std::string& name) {
+        if (const Template part = AssetBundleTheme::GetSceneObject(name))
+            Log::Guarded(name, [&] { part.Prototype(); });
+    };
+    for (const SnakeTable::Row& row : UserServer::Table.Snake.GetAllRows()) {
+        for (const char* part : {"_head", "_neck", "_tail", "_body", "_body_1", "_body_2"})
+            load(row.Model + part);
+        load(row.Showcase);
+        AssetBundleTheme::GetMaterial(row.Material);
+    }
 }
 
 ModelBundle SnakeAssetManger::GetBundleModel(const std::string& id) const {

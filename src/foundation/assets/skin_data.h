@@ -30,6 +30,10 @@ public:
     static std::shared_ptr<Material> GetMaterial(const std::string& skinID);
     static Template GetShowCase(const std::string& skinID);
     static std::string GetShowName(const std::string& skinID);
+    // Loads the parts and materials of every skin in the table, once for the engine. A match calls it while it
+    // loads, so that a skin seen for the first time later costs neither a pause nor memory that the matches before
+    // did not hold. What is missing is left to the look-ups above to report.
+    static void LoadAll();
 };
 
 // Looks only among the assets that its scene gave it.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
+#include "foundation/assets/skin_data.h"
 #include "match/control/input_widgets.h"
 #include "match/offline/main_caculate.h"
 #include "match/world/bridge.h"
@@ -90,6 +91,7 @@ SceneObject* DudavIzaveSnakeManager::GetDudavIzaveHeadByID(std::uint8_t id) {
 void DudavIzaveSnakeManager::OnStart() {
     isInit = false;
     currentRoomPlayer.clear();
+    SkinData::LoadAll();
     if (Hub::IsOffline()) {
         nameList[MainCaculate::kPlayerSlot] = Account::Current().Info.Name;
         InitSnake();

@@ -1,6 +1,6 @@
 #include "ui/match/hud_support.h"
 
-#include "engine/render/texture.h"
+#include "engine/assets/assets.h"
 
 #include "network/gameserver/game_server.h"
 #include "network/gameserver/lobby.h"
@@ -13,7 +13,7 @@ namespace Vyperon {
 
 std::string FaceOf(const std::string& skinName) {
     std::string face = skinName + "_f";
-    return Texture::Find(face) ? face : "";
+    return Assets::Find("art", face) ? face : "";
 }
 
 namespace MatchExits {
