@@ -33,7 +33,8 @@ Outcome OnlineBot::PlayOneMatch(bool killsOnce) {
     root.botProxy = &proxy;
     root.PinchPlayer = true;
     GameServerEvents& hub = *World::GameServerEvents();
-    Outcome outcome;
+    // On a slow link the bot may first see itself after it has eaten, so growth counts from the length of a newborn.
+    Outcome outcome{.bornLength = static_cast<int>(LocalServers::Snake::kBirthEnergy)};
     int ticks = 0;
     bool hasEntered = false, hasEnded = false;
     hub.OnEnterArena.Add(&root, [&](const auto&) { hasEntered = true, Scenes::Load("GamePlay_H_M201"); });
@@ -60,8 +61,8 @@ Outcome OnlineBot::PlayOneMatch(bool killsOnce) {
         outcome.hasRevived |= hasDied && !isDead;
         hasDied |= isDead;
         outcome.longest = std::max(outcome.longest, memory.GetValue<int>("BodyLength"));
-        outcome.bornLength = outcome.bornLength ? outcome.bornLength : outcome.longest;
-        if (killsOnce && !hasDied && !hasEnded && ticks >= kKillTick) {
+        // Once it has grown, so that a slow start cannot leave nothing to compare.
+        if (killsOnce && !hasDied && !hasEnded && ticks >= kKillTick && outcome.longest > outcome.bornLength) {
             LocalServers::Arena& arena = servers.Game().Matches().back().World();
             if (LocalServers::Snake& own = *arena.Find(root.SelfSlot()); own.isAlive)
                 arena.Kill(own, nullptr);
