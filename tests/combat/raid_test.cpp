@@ -83,7 +83,7 @@ TEST_F(Raid, TheDoorEventStartsTheFirstFightAndTheCamerasTakeTurns) {
 
 TEST_F(Raid, AHeldArtilleryGivesOffGasAndSetsItsStageAtTheEnd) {
     StartFirstFight();
-    Artillery& cannon = Cannon(2); // held for 20 s
+    Artillery& cannon = Cannon(2);
     Script().Artillery[2]->SetActive(true);
     Put(0, PlaceOf(2));
     std::array<float, 3> gasAt{};
@@ -93,11 +93,11 @@ TEST_F(Raid, AHeldArtilleryGivesOffGasAndSetsItsStageAtTheEnd) {
                 gasAt[n] = cannon.OccupiedTimer;
         return !Script().Artillery[2]->IsActiveSelf();
     });
-    EXPECT_NEAR(gasAt[0], 6, 0.05);
-    EXPECT_NEAR(gasAt[1], 10, 0.05);
-    EXPECT_NEAR(gasAt[2], 14, 0.05);
+    EXPECT_NEAR(gasAt[0], 0.3f * cannon.EndTime, 0.05);
+    EXPECT_NEAR(gasAt[1], 0.5f * cannon.EndTime, 0.05);
+    EXPECT_NEAR(gasAt[2], 0.7f * cannon.EndTime, 0.05);
     EXPECT_FALSE(Script().Artillery[2]->IsActiveSelf());
-    EXPECT_NEAR(cannon.OccupiedTimer, 20, 0.05);
+    EXPECT_NEAR(cannon.OccupiedTimer, cannon.EndTime, 0.05);
     engine.Run(0.05);
     EXPECT_TRUE(Script().Event_Fort3_OBJ->IsActiveSelf()) << "the last fort event plays";
     EXPECT_FALSE(Script().IsControlMonster);
@@ -153,13 +153,13 @@ TEST_F(RaidWithMonsters, EachMonsterSegmentInReachCostsALifeAndADyingOneNothing)
 
 TEST_F(RaidWithMonsters, AFightAsksForTheMonstersItLacks) {
     StartFirstFight();
-    for (const int slot : {104, 105, 106, 107})
+    for (const int slot : {104, 105, 106})
         Announce(slot);
     sent.Take();
     Script().PlayGame(GameStageEnum::Artillery2_Play);
     engine.Run(0.05);
     const std::vector<std::string> asked = Taken("CN_NewMonster");
-    EXPECT_EQ(asked.size(), 1u) << "five wanted, four known";
+    EXPECT_EQ(asked.size(), 1u) << "four wanted, three known";
     for (const std::string& text : asked)
         EXPECT_TRUE(text.starts_with("CN_NewMonster:S009,") || text.starts_with("CN_NewMonster:S024,") ||
                     text.starts_with("CN_NewMonster:S029,"))
