@@ -2,6 +2,7 @@
 #include "tests/combat/raid_test.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animation.h"
+#include "match/world/game_play_statistics.h"
 #include "render/camera_effect.h"
 
 namespace Vyperon {
@@ -34,6 +35,16 @@ TEST_F(Raid, AnAnnouncedMonsterJoinsOnceAndOneNotInTheRoomKeepsWaiting) {
     engine.Run(0.1);
     EXPECT_EQ(Monsters().Monsters.size(), 1u);
     EXPECT_THAT(Monsters().WaitingList, ElementsAre(120));
+}
+
+TEST_F(Raid, TheMonstersTakeNoPlaceOnTheLeaderboard) {
+    rig.gamers.at(2).DiamondValue = 40;
+    rig.SendStates();
+    engine.Run(0.1);
+    std::vector<int> ranked;
+    for (const GamePlayStatistics::leaderBoard& row : GamePlayStatistics::_->currentLeaderBoardList)
+        ranked.push_back(row.id);
+    EXPECT_THAT(ranked, ElementsAre(0, 1));
 }
 
 TEST_F(Raid, MonsterRequestsNameTheSnakeAndADeadOneIsNotSteered) {
