@@ -1,3 +1,4 @@
+#include "engine/ui/ui_probe.h"
 #include "tests/combat/raid_test.h"
 #include "tests/screenshots/screenshot.h"
 #include "tests/support/match_steps.h"
@@ -43,6 +44,10 @@ TEST_F(RaidDeathScreenshot, TheRaidBringsTheSnakeBackByItself) {
     MatchSteps::WaitUntilRunning();
     MatchSteps::WaitForDeath();
     Take("Raid_DeathScreen", 0.6);
+    const UiReport shown = UiReport::Take();
+    EXPECT_TRUE(shown.Find("GamePlay_DeathScreen/back"));
+    EXPECT_FALSE(shown.Find("GamePlay_DeathScreen/currencyRevive")) << "the raid has no revive to sell";
+    EXPECT_FALSE(shown.Find("GamePlay_DeathScreen/ticketRevive"));
     WaitUntil("the raid's own respawn", [] { return !MatchSteps::IsOpen(UITheme_EWindow::GamePlay_DeathScreen); });
 }
 
