@@ -34,8 +34,10 @@ Match::Match(const WaitingRoom& room, const GameOptions& options, const TableSet
     combat_.emplace(arena_, tables, playerSlots_, kind_.IsRaid(), [this](const std::string& text) {
         Broadcast(EOperationCode::GameLogic, {{EServerGameCode::PureData, text}});
     });
+    // A raid's monsters take no place in the ranking.
     for (const Snake& snake : arena_.Snakes())
-        ranking_.push_back(snake.slot);
+        if (!snake.isMonster)
+            ranking_.push_back(snake.slot);
     for (const Player& player : players_)
         player.session->Send(EOperationCode::ToArena,
                              {{EServerToArenaCode::EnterArena, VyperPacket::EnterArenaPacket{player.slot, Gamers()}}});

@@ -2,6 +2,7 @@
 #include "tests/combat/raid_test.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animation.h"
+#include "match/world/game_play_statistics.h"
 #include "render/camera_effect.h"
 
 namespace Vyperon {
@@ -34,6 +35,16 @@ TEST_F(Raid, AnAnnouncedMonsterJoinsOnceAndOneNotInTheRoomKeepsWaiting) {
     engine.Run(0.1);
     EXPECT_EQ(Monsters().Monsters.size(), 1u);
     EXPECT_THAT(Monsters().WaitingList, ElementsAre(120));
+}
+
+TEST_F(Raid, TheMonstersTakeNoPlaceOnTheLeaderboard) {
+    rig.gamers.at(2).DiamondValue = 40;
+    rig.SendStates();
+    engine.Run(0.1);
+    std::vector<int> ranked;
+    for (const GamePlayStatistics::leaderBoard& row : GamePlayStatistics::_->currentLeaderBoardList)
+        ranked.push_back(row.id);
+    EXPECT_THAT(ranked, ElementsAre(0, 1));
 }
 
 TEST_F(Raid, MonsterRequestsNameTheSnakeAndADeadOneIsNotSteered) {
@@ -83,7 +94,7 @@ TEST_F(Raid, TheDoorEventStartsTheFirstFightAndTheCamerasTakeTurns) {
 
 TEST_F(Raid, AHeldArtilleryGivesOffGasAndSetsItsStageAtTheEnd) {
     StartFirstFight();
-    Artillery& cannon = Cannon(2); // held for 20 s
+    Artillery& cannon = Cannon(2);
     Script().Artillery[2]->SetActive(true);
     Put(0, PlaceOf(2));
     std::array<float, 3> gasAt{};
@@ -93,11 +104,11 @@ TEST_F(Raid, AHeldArtilleryGivesOffGasAndSetsItsStageAtTheEnd) {
                 gasAt[n] = cannon.OccupiedTimer;
         return !Script().Artillery[2]->IsActiveSelf();
     });
-    EXPECT_NEAR(gasAt[0], 6, 0.05);
-    EXPECT_NEAR(gasAt[1], 10, 0.05);
-    EXPECT_NEAR(gasAt[2], 14, 0.05);
+    EXPECT_NEAR(gasAt[0], 0.3f * cannon.EndTime, 0.05);
+    EXPECT_NEAR(gasAt[1], 0.5f * cannon.EndTime, 0.05);
+    EXPECT_NEAR(gasAt[2], 0.7f * cannon.EndTime, 0.05);
     EXPECT_FALSE(Script().Artillery[2]->IsActiveSelf());
-    EXPECT_NEAR(cannon.OccupiedTimer, 20, 0.05);
+    EXPECT_NEAR(cannon.OccupiedTimer, cannon.EndTime, 0.05);
     engine.Run(0.05);
     EXPECT_TRUE(Script().Event_Fort3_OBJ->IsActiveSelf()) << "the last fort event plays";
     EXPECT_FALSE(Script().IsControlMonster);
@@ -153,13 +164,13 @@ TEST_F(RaidWithMonsters, EachMonsterSegmentInReachCostsALifeAndADyingOneNothing)
 
 TEST_F(RaidWithMonsters, AFightAsksForTheMonstersItLacks) {
     StartFirstFight();
-    for (const int slot : {104, 105, 106, 107})
+    for (const int slot : {104, 105, 106})
         Announce(slot);
     sent.Take();
     Script().PlayGame(GameStageEnum::Artillery2_Play);
     engine.Run(0.05);
     const std::vector<std::string> asked = Taken("CN_NewMonster");
-    EXPECT_EQ(asked.size(), 1u) << "five wanted, four known";
+    EXPECT_EQ(asked.size(), 1u) << "four wanted, three known";
     for (const std::string& text : asked)
         EXPECT_TRUE(text.starts_with("CN_NewMonster:S009,") || text.starts_with("CN_NewMonster:S024,") ||
                     text.starts_with("CN_NewMonster:S029,"))

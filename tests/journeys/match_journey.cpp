@@ -62,6 +62,8 @@ protected:
     static constexpr int kSnakeX = 640, kSnakeY = 400, kBelowBar = 110, kReach = 110;
     static constexpr int kStickX = 420, kStickY = 620, kLead = 90;
     static constexpr double kHoldPatienceSeconds = 150;
+    // Long enough for the three fights and a few deaths in each.
+    static constexpr int kRaidSeconds = 150;
 
     void HoldArtillery(const std::string& nextBanner) {
         Press(kStickX, kStickY);
@@ -84,21 +86,24 @@ protected:
     }
 };
 
-// Alone against the second fight's monsters a player holds on only now and then, so the journey ends as it begins.
-TEST_F(RaidJourney, APlayerHoldsTheFirstArtilleryAndTheFortEventLeadsToTheSecondFight) {
-    BecomeNamedPlayer("Noodles", "400");
+// The raid from the lobby to its settlement: the door, three fights each with its fort event, and the server's clock.
+TEST_F(RaidJourney, APlayerHoldsTheThreeArtilleriesAndTheClockEndsTheRaid) {
+    BecomeNamedPlayer("Noodles", std::to_string(kRaidSeconds));
     Click("Lobby_Self/mode1");
     Click("Lobby_Self/start");
     WaitForScene("GamePlay_H_M301", kPatienceSeconds);
     WaitFor("DoorBanner");
     SavePicture("door");
-    WaitFor("Board/Hold");
-    SavePicture("fight1");
-    HoldArtillery("Fort1Banner");
-    SavePicture("fort1");
-    WaitUntilGone("Fort1Banner");
-    WaitFor("Board/Hold");
-    SavePicture("fight2");
+    for (int fight = 1; fight <= 3; ++fight) {
+        const std::string fort = fmt::format("Fort{}Banner", fight);
+        WaitFor("Board/Hold");
+        SavePicture(fmt::format("fight{}", fight));
+        HoldArtillery(fort);
+        SavePicture(fmt::format("fort{}", fight));
+        WaitUntilGone(fort);
+    }
+    WaitFor("GamePlay_Settlement/continue", kRaidSeconds);
+    SavePicture("settlement");
 }
 
 TEST_F(MatchJourney, ANewPlayerPlaysTwoMatchesAndKeepsTheBalance) {

@@ -181,8 +181,8 @@ TEST_F(LocalGame, ASlowLoaderIsRefundedAndALostLinkKeepsItsClaim) {
     EXPECT_EQ(Stored(quick).Fee.value().Price, 100);
 }
 
-TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryone) {
-    Open({});
+TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryoneButLeavesThemOutOfTheResult) {
+    Open({.matchSeconds = 6});
     Client a = NewClient(), b = NewClient();
     StartMatch({&a, &b}, kRaid);
     const GamerList entrants = a.Take<EnterArenaPacket>(EOperationCode::ToArena, 1).at(0).Gamers;
@@ -196,6 +196,14 @@ TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryone) {
     server->Advance(0.1);
     EXPECT_THAT(b.Feed<std::string>(EServerGameCode::PureData), ElementsAre("DP_NewMonster:101"));
     EXPECT_EQ(b.Sees(2).SkinID, 12);
+
+    // A monster that plundered a player still has no place in the result.
+    World().Find(101)->diamonds = 300;
+    server->Advance(6);
+    const auto result = a.Feed<GameResultPacket>(EServerGameCode::GameResult).at(0);
+    ASSERT_EQ(result.Gamers.size(), 2u);
+    EXPECT_EQ(result.Gamers[0]->Slot, 0);
+    EXPECT_EQ(result.Gamers[1]->Slot, 1);
 }
 
 } // namespace

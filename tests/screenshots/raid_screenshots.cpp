@@ -1,5 +1,7 @@
+#include "engine/ui/ui_probe.h"
 #include "tests/combat/raid_test.h"
 #include "tests/screenshots/screenshot.h"
+#include "tests/support/match_steps.h"
 
 namespace Vyperon {
 namespace {
@@ -27,6 +29,26 @@ TEST_F(RaidScreenshot, DoorFightAndFort) {
     Step(20, [] { return Script().Event_Fort1_OBJ->IsActiveSelf(); });
     Step(2);
     Take("Raid_Fort", 0);
+}
+
+// The death screen of the raid, with the real servers: the own snake keeps its heading until it leaves the arena.
+class RaidDeathScreenshot : public Screenshot {
+protected:
+    RaidDeathScreenshot() : Screenshot(MatchSteps::ShortMatches(120)) {}
+};
+
+TEST_F(RaidDeathScreenshot, TheRaidBringsTheSnakeBackByItself) {
+    LobbySteps::EnterLobby("Noodles");
+    LobbySteps::Tap("Lobby_Self/mode1");
+    LobbySteps::Tap("Lobby_Self/start");
+    MatchSteps::WaitUntilRunning();
+    MatchSteps::WaitForDeath();
+    Take("Raid_DeathScreen", 0.6);
+    const UiReport shown = UiReport::Take();
+    EXPECT_TRUE(shown.Find("GamePlay_DeathScreen/back"));
+    EXPECT_FALSE(shown.Find("GamePlay_DeathScreen/currencyRevive")) << "the raid has no revive to sell";
+    EXPECT_FALSE(shown.Find("GamePlay_DeathScreen/ticketRevive"));
+    WaitUntil("the raid's own respawn", [] { return !MatchSteps::IsOpen(UITheme_EWindow::GamePlay_DeathScreen); });
 }
 
 } // namespace

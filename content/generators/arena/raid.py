@@ -13,16 +13,16 @@ MAP = "GamePlay_H_M301"
 ROOM_SIZE = 10
 # Where the three artilleries stand, in stage order: south-west, south-east, north.
 ARTILLERY_PLACES = [(-7.8, -4.5), (7.8, -4.5), (0, 9)]
-HOLD_SECONDS = [12, 15, 20]
+HOLD_SECONDS = [12, 15, 18]
 HOLD_RADIUS = 2
 # The stage each artillery sets when held.
 HELD_STAGES = [2, 4, 6]
 # The players start right beside the artillery they are to hold.
 PLAYER_RING = 1
-SPAWN_RADIUS, SPAWN_COUNT = 25, 12
+SPAWN_RADIUS, SPAWN_COUNT = 27, 12
 # Snake skins that the server accepts as monsters: the darker ones.
 MONSTERS = [["S009", "S029"], ["S009", "S024", "S029"], ["S024", "S035", "S038"]]
-MONSTER_QUANTITIES = [3, 5, 7]
+MONSTER_QUANTITIES = [3, 4, 5]
 GATE_PLACE, GATE_SCALE = [0, FLOOR_Y, 26.5], 1.6
 STONE, STONE_DARK, IRON = "#6E5C96", "#3A2E52", "#4A4166"
 

@@ -1,6 +1,7 @@
 #include "combat/stages/artillery.h"
 
 #include "combat/channel/send_message.h"
+#include "combat/stages/monster_manager.h"
 #include "combat/stages/scene_event_m301.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
@@ -17,7 +18,7 @@
 namespace Vyperon {
 namespace {
 
-constexpr int kFirstMonster = 101, kMonsterCount = 10, kPlayerCount = 10;
+constexpr int kPlayerCount = 10;
 // A holder may stray this far beyond the trigger before the hold lets go of them.
 constexpr float kHoldSlack = 0.5f;
 // Gas effect n comes on once the hold is past these shares.
@@ -52,8 +53,8 @@ void Artillery::OnStart() {
         model_ = Object().Child(0).GetInChildren<MeshRenderer>();
     if ((trigger_ = Object().Get<SphereCollider>()))
         trigger_->radius = OccupieRange;
-    InjureIDs.resize(kMonsterCount);
-    std::iota(InjureIDs.begin(), InjureIDs.end(), kFirstMonster);
+    InjureIDs.resize(MonsterManager::kMonsterIDCount);
+    std::iota(InjureIDs.begin(), InjureIDs.end(), MonsterManager::kFirstMonsterID);
     OccupiedIDs.resize(kPlayerCount);
     std::iota(OccupiedIDs.begin(), OccupiedIDs.end(), 0);
 }

@@ -11,6 +11,13 @@ class DudavIzave;
 class MonsterManager final : public Component {
 public:
     static inline Handle<MonsterManager> Instance;
+    // The raid's server gives its monsters these ids.
+    static constexpr int kFirstMonsterID = 101, kMonsterIDCount = 10;
+
+    // Only on the raid's map, where the manager is.
+    static bool IsMonsterID(int id) {
+        return Instance && id >= kFirstMonsterID && id < kFirstMonsterID + kMonsterIDCount;
+    }
 
     // In the order they were found in the room. A monster that dies stays in the list.
     std::vector<Handle<DudavIzave>> Monsters;

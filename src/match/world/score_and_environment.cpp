@@ -1,5 +1,6 @@
 #include "match/world/score_and_environment.h"
 
+#include "combat/stages/monster_manager.h"
 #include "engine/core/text.h"
 #include "engine/render/animation.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,9 @@ void DudavIzaveScoreManager::GamerInfoOperate_Score(const VyperPacket::GamersPac
     GamePlayStatistics& board = *GamePlayStatistics::_;
     for (int index = 0; index < std::ssize(packet.Gamers); ++index) {
         const auto& gamer = packet.Gamers[index];
+        // The raid's monsters are no rivals.
+        if (gamer && MonsterManager::IsMonsterID(gamer->PlayerSlot))
+            continue;
         if (const DudavIzave* snake = gamer ? Hub::GetDudavIzaveFromID(gamer->PlayerSlot) : nullptr)
             board.SetLeaderBoard({.id = gamer->PlayerSlot,
                                   .nickname = snake->playerNickname,

@@ -1,4 +1,5 @@
-// The own snake is down: the count-down of the room, its revive choices and the way out.
+// The own snake is down: the count-down of the room, its revive choices and the way out. The raid brings the snake back
+// by itself, so there it only says so.
 import QtQuick
 
 Popup {
@@ -7,12 +8,13 @@ Popup {
     readonly property bool standard: context.RoomType === "Standard"
     readonly property bool partner: context.RoomType === "Lumora"
     readonly property bool paid: standard || partner
+    readonly property bool raid: context.RoomType === "Game1"
     readonly property string seconds: standard ? context.ReviveTime : partner ? context.BackTime : ""
 
     title: term("GamePlay_DeathScreen_001")
     closable: false
-    panelWidth: 1180
-    panelHeight: 700
+    panelWidth: raid ? 900 : 1180
+    panelHeight: raid ? 420 : 700
     panelDrop: 0
 
     Item {
@@ -46,9 +48,10 @@ Popup {
         width: parent.width - 80
         visible: !window.paid
         size: 40
-        text: term("GamePlay_DeathScreen_004")
+        text: window.raid ? term("GamePlay_DeathScreen_015") : term("GamePlay_DeathScreen_004")
     }
     Row {
+        visible: !window.raid
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
         spacing: 60
 
