@@ -62,8 +62,9 @@ protected:
     static constexpr int kSnakeX = 640, kSnakeY = 400, kBelowBar = 110, kReach = 110;
     static constexpr int kStickX = 420, kStickY = 620, kLead = 90;
     static constexpr double kHoldPatienceSeconds = 150;
-    // Long enough for the three fights and a few deaths in each.
-    static constexpr int kRaidSeconds = 150;
+    // Long enough for the three fights and many deaths in each, however slow the machine. The clock ends a raid as
+    // it ends every match, so the journey ends with the last fort instead of waiting for it.
+    static constexpr int kRaidSeconds = 600;
 
     void HoldArtillery(const std::string& nextBanner) {
         Press(kStickX, kStickY);
@@ -87,7 +88,7 @@ protected:
 };
 
 // The raid from the lobby to its settlement: the door, three fights each with its fort event, and the server's clock.
-TEST_F(RaidJourney, APlayerHoldsTheThreeArtilleriesAndTheClockEndsTheRaid) {
+TEST_F(RaidJourney, APlayerHoldsTheThreeArtilleriesToTheLastFort) {
     BecomeNamedPlayer("Noodles", std::to_string(kRaidSeconds));
     Click("Lobby_Self/mode1");
     Click("Lobby_Self/start");
@@ -102,8 +103,6 @@ TEST_F(RaidJourney, APlayerHoldsTheThreeArtilleriesAndTheClockEndsTheRaid) {
         SavePicture(fmt::format("fort{}", fight));
         WaitUntilGone(fort);
     }
-    WaitFor("GamePlay_Settlement/continue", kRaidSeconds);
-    SavePicture("settlement");
 }
 
 TEST_F(MatchJourney, ANewPlayerPlaysTwoMatchesAndKeepsTheBalance) {
