@@ -34,6 +34,9 @@ public:
     // `sector` is a 32-step heading.
     void CN_SetPlayerDirect(int playerID, int sector) const;
 
+    // A fixed text, to see whether the channel reaches the server.
+    void SendTest() const { Send("test:aaa,bbb"); }
+
     void OnCreated() override { Instance = this; }
     void OnStart() override;
 
