@@ -8,16 +8,25 @@
 #include "userserver/commands/shop_commands.h"
 #include "userserver/commands/test_commands.h"
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Vyperon {
 namespace {
 
 using namespace LocalServers;
 using testing::HasSubstr;
+using Options = LocalServers::Options;
 
 class UserServerTest : public SessionTest {
 protected:
+    // The tests may use what nothing here can check.
+    explicit UserServerTest(Options options = {.allowUnverifiedSignIn = true, .allowTestCommands = true})
+        : SessionTest(13, std::move(options)) {}
+
     void SetUp() override {
         // An activity day, in the night reward's hours, within the New Year period.
         DateTime::SetLocalOffset(TimeSpan());
@@ -155,6 +164,100 @@ TEST_F(UserServerTest, FollowsPostsBountiesAndBindsAccounts) {
 
     EXPECT_EQ(DeleteAccount().Request().Code, ECode::Ok);
     EXPECT_EQ(QueryResource().RequestAsync().get().Code, ECode::AuthenticationFail);
+}
+
+// As the servers run by default.
+class StrictUserServerTest : public UserServerTest {
+protected:
+    StrictUserServerTest() : UserServerTest(Options()) {}
+};
+
+TEST_F(StrictUserServerTest, NeitherSignsInWithAnUnprovenIdNorAnswersTheTestCommands) {
+    const std::string victim = "Mango";
+    servers.Accounts().Transact([&](Transaction& transaction) {
+        StoredAccount& account = transaction.Named(victim);
+        account.Lumora.OpenID = "partner of Mango";
+        account.FaceBook.UserId = "facebook of Mango";
+    });
+    const Account before = Account::Current();
+    for (const char* id : {"facebook of Mango", "my own facebook"}) {
+        ClientBindingFB binding;
+        binding.FBToken.UserId = id;
+        Send(binding, ECode::InputError);
+    }
+    Send(ClientBindingLumora{{}, before.Info.Name}, ECode::InputError_LumoraDoNotBinding);
+    EXPECT_EQ(AddAllSkin().Request().Code, ECode::Error);
+    EXPECT_EQ(DeleteAccount().Request().Code, ECode::Error);
+    EditOnServer([&](const StoredAccount& stored) {
+        EXPECT_EQ(ToJson(stored.Snake.Skin), ToJson(before.Snake.Skin));
+        EXPECT_TRUE(stored.FaceBook.UserId.empty() && stored.Lumora.OpenID.empty());
+    });
+
+    for (const auto& [facebook, partner] : {std::pair{"facebook of Mango", ""}, {"", "partner of Mango"}}) {
+        Authentication thief(Const::UserServerUrl);
+        thief.DeviceID = "the thief's device";
+        thief.FBUserID = facebook;
+        thief.LumoraOpenID = partner;
+        thief.Request({}, {});
+        EXPECT_NE(Account::Current().Info.Name, victim);
+    }
+    EXPECT_EQ(Send(QueryResource()).Code, ECode::Ok);
+}
+
+// A raw connection to a port on loopback.
+class RawClient {
+public:
+    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawClient() { close(socket_); }
+
+    // False once the server has closed the connection.
+    bool Send(std::string_view bytes) const { return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+    std::string ReceiveAll() const {
+        std::string received;
+        char buffer[4096];
+        for (ssize_t count; (count = recv(socket_, buffer, sizeof buffer, 0)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(count));
+        return received;
+    }
+
+private:
+    int socket_;
+};
+
+TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthers) {
+    const int port = servers.Web().UserPort();
+    const RawClient uploader(port);
+    uploader.Send("POST /QueryResource HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 16, std::string(1 << 16, 'x'));
+    for (int i = 0; i < 32 && uploader.Send(chunk); ++i) {
+    }
+    EXPECT_THAT(uploader.ReceiveAll(), testing::StartsWith("HTTP/1.1 411"));
+
+    // Each sends a byte of its headers now and then, and never ends them.
+    constexpr int kTricklers = 8;
+    std::atomic<bool> isOver = false;
+    std::atomic<int> started = 0;
+    std::vector<std::jthread> tricklers;
+    for (int i = 0; i < kTricklers; ++i)
+        tricklers.emplace_back([&] {
+            const RawClient slow(port);
+            slow.Send("POST /QueryResource HTTP/1.1\r\nX-Slow: ");
+            ++started;
+            while (!isOver && slow.Send("x"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        });
+    while (started < kTricklers)
+        std::this_thread::yield();
+    // Waiting in vain would take as long as the slow clients go on.
+    auto honest = QueryResource().RequestAsync();
+    const bool isServed = honest.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    isOver = true;
+    ASSERT_TRUE(isServed);
+    EXPECT_EQ(honest.get().Code, ECode::Ok);
 }
 
 TEST_F(UserServerTest, SaysWhenItsPortIsTaken) {
