@@ -94,6 +94,28 @@ TEST_F(UserServerTest, PaysEachRewardOnce) {
     EXPECT_EQ(Send(QueryMission()).accountMission.DailyMissionList.at(0).nowvalue, 0);
 }
 
+TEST_F(UserServerTest, MissionsTurnAtNoonInUtcAndPayEachOfTheirThreeStepsOnce) {
+    const AccountMission missions = Send(QueryMission()).accountMission;
+    EXPECT_EQ(missions.targettime, DateTime(2027, 1, 2, 12, 0, 0, DateTime::Zone::Utc));
+    ASSERT_FALSE(missions.DailyMissionList.empty());
+    for (const Mission& mission : missions.DailyMissionList)
+        EXPECT_GT(mission.targetvalue, 0);
+    for (const int index : {-1, 99})
+        Send(GetDailyMissionReward{{}, index}, ECode::InputError);
+
+    EditOnServer([](Account& account) { AdvanceMission(account, EDailyMissionType::PlayNormal, 9); });
+    const BigInt before = Diamonds();
+    for (const int reward : {50, 100, 200})
+        EXPECT_EQ(Send(GetDailyMissionReward{{}, 0}).Reward, reward);
+    Send(GetDailyMissionReward{{}, 0}, ECode::InputError_AlreadyReceivedDailyBonus);
+    EXPECT_EQ(Diamonds(), before + 350);
+
+    DateTime::AdvanceHeldClock(TimeSpan::FromHours(15));
+    const Mission fresh = Send(QueryMission()).accountMission.DailyMissionList.at(0);
+    EXPECT_FALSE(fresh.IsLv1Received);
+    EXPECT_EQ(fresh.nowvalue, 0);
+}
+
 TEST_F(UserServerTest, SellsWhatIsOnOfferToThoseWhoCanPay) {
     const std::string prop = Send(QueryPropsShop()).PropsList.begin()->first;
     Send(BuyProps{{}, "E9999", 1}, ECode::InputError_NotInShop);

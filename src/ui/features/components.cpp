@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "ui/features/event_windows.h"
 #include "ui/features/lobby_bouns.h"
+#include "ui/features/lobby_task_guidance.h"
 
 namespace Vyperon {
 
@@ -10,6 +11,7 @@ void RegisterLobbyFeatureComponents(ComponentRegistry& registry) {
     registry.Add<Lobby_ActivityBouns>("Lobby_ActivityBouns");
     registry.Add<Lobby_Announcement>("Lobby_Announcement");
     registry.Add<Lobby_Bouns>("Lobby_Bouns");
+    registry.Add<Lobby_TaskGuidance>("Lobby_TaskGuidance");
 }
 
 } // namespace Vyperon
