@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "ui/features/event_windows.h"
+#include "ui/features/lobby_backpack.h"
 #include "ui/features/lobby_bouns.h"
 #include "ui/features/lobby_task_guidance.h"
 
@@ -10,6 +11,7 @@ namespace Vyperon {
 void RegisterLobbyFeatureComponents(ComponentRegistry& registry) {
     registry.Add<Lobby_ActivityBouns>("Lobby_ActivityBouns");
     registry.Add<Lobby_Announcement>("Lobby_Announcement");
+    registry.Add<Lobby_Backpack>("Lobby_Backpack");
     registry.Add<Lobby_Bouns>("Lobby_Bouns");
     registry.Add<Lobby_TaskGuidance>("Lobby_TaskGuidance");
 }

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "local_servers/accounts/account_upkeep.h"
+#include "network/gameserver/game_process.h"
 #include "tests/support/lobby_steps.h"
 #include "ui/framework/windows/common_loading.h"
 #include "ui/framework/windows/common_show_message.h"
+#include "userserver/commands/profile_commands.h"
+#include "userserver/session/event_hubs.h"
 
 namespace Vyperon {
 
@@ -17,10 +20,12 @@ protected:
         LobbySteps::EnterLobby(kName);
     }
 
-    // Changes the player's account on the server; the game sees it at its next command.
+    // Changes the player's account on the server, and lets the game read it again.
     template <class Edit>
     void EditMine(Edit edit) {
         servers.Accounts().Transact([&](LocalServers::Transaction& transaction) { edit(transaction.Named(kName)); });
+        GameProcess::RefreshCurrencies();
+        Ui::Settle();
     }
 
     // The account's diamonds, once the header shows them.
