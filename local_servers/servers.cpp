@@ -42,8 +42,8 @@ Servers::Servers(const Options& options)
     WebPorts ports = options.useFreePorts ? WebPorts() : kStandardPorts;
     ports.agent = options.agentPort.value_or(ports.agent);
     ports.user = options.userPort.value_or(ports.user);
-    web_ = std::make_unique<WebServers>(ports, options.advertisedGamePort.value_or(game_->Port()), settings_.UserKey,
-                                        accounts_, tables_);
+    web_ = std::make_unique<WebServers>(ports, options.advertisedGamePort.value_or(game_->Port()), settings_, accounts_,
+                                        tables_, FeedbackFile(options.dataDirectory));
 
     // Settings that lead to other servers are the user's own, and stay.
     const std::string& agent = settings_.AgentServerUrl;

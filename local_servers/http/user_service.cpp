@@ -10,7 +10,8 @@ StoredAccount& Call::Me() const {
     return account;
 }
 
-UserService::UserService(AccountStore& accounts, const TableSet& tables) : accounts_(accounts), tables_(tables) {
+UserService::UserService(AccountStore& accounts, const TableSet& tables, const Settings& settings)
+    : accounts_(accounts), tables_(tables), settings_(settings) {
     AddAccountOperations(*this);
     AddSocialOperations(*this);
     AddShopOperations(*this);
@@ -22,7 +23,7 @@ std::string UserService::Answer(const std::string& operation, const std::string&
         const auto handler = operations_.find(operation);
         Require(handler != operations_.end(), ECode::InputError, "Unknown operation");
         return accounts_.Transact([&](Transaction& transaction) {
-            return handler->second({transaction, tables_, token}, json);
+            return handler->second({transaction, tables_, token, settings_}, json);
         });
     } catch (const Refusal& refusal) {
         return ToJson(Response{refusal.code, refusal.what()});

@@ -1,6 +1,7 @@
 // The user server's operations, apart from HTTP and the cipher. Each runs as one transaction.
 #pragma once
 
+#include "engine/core/settings.h"
 #include "local_servers/accounts/account_upkeep.h"
 #include "userserver/commands/command.h"
 
@@ -11,6 +12,7 @@ struct Call {
     Transaction& transaction;
     const TableSet& tables;
     const std::string& token;
+    const Settings& settings;
 
     // The caller's account. Throws a Refusal without a valid token.
     StoredAccount& Me() const;
@@ -18,7 +20,7 @@ struct Call {
 
 class UserService {
 public:
-    UserService(AccountStore& accounts, const TableSet& tables);
+    UserService(AccountStore& accounts, const TableSet& tables, const Settings& settings);
 
     // The reply's JSON. Whatever goes wrong, it is a reply with a code.
     std::string Answer(const std::string& operation, const std::string& token, const std::string& json) const;
@@ -37,6 +39,7 @@ public:
 private:
     AccountStore& accounts_;
     const TableSet& tables_;
+    const Settings& settings_;
     std::map<std::string, std::function<std::string(const Call&, const std::string&)>> operations_;
 };
 

@@ -116,6 +116,20 @@ TEST_F(UserServerTest, MissionsTurnAtNoonInUtcAndPayEachOfTheirThreeStepsOnce) {
     EXPECT_EQ(fresh.nowvalue, 0);
 }
 
+TEST_F(UserServerTest, UsesOnlyHeldFoodAndAnswersWithTheWholeSets) {
+    Send(UseProps{{}, "E9999"}, ECode::InputError_PropsID);
+    const BigInt before = Diamonds();
+    for (int use = 0; use < 2; ++use)
+        EXPECT_EQ(Send(UseProps{{}, "E0001"}).GetResource, 200);
+    Send(UseProps{{}, "E0001"}, ECode::InputError_DontHaveItem);
+    EXPECT_EQ(Diamonds(), before + 400);
+
+    const auto pass = Send(UseProps{{}, "E0019"});
+    EXPECT_EQ(pass.GetBuff.size(), 1u);
+    EXPECT_EQ(ToJson(pass.Buff), ToJson(Account::Current().Items.Buff));
+    EXPECT_EQ(pass.IDs, Account::Current().Snake.Skin.IDs);
+}
+
 TEST_F(UserServerTest, SellsWhatIsOnOfferToThoseWhoCanPay) {
     const std::string prop = Send(QueryPropsShop()).PropsList.begin()->first;
     Send(BuyProps{{}, "E9999", 1}, ECode::InputError_NotInShop);

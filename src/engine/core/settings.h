@@ -42,11 +42,13 @@ struct Settings {
     std::string LumoraLoginUrl, LumoraAppId;
     // For the local game server: how long a match lasts, and a waiting room's count-down.
     int MatchSeconds = 180, CountDownSeconds = 8;
+    // For the local user server: the gift code that it accepts, once an account.
+    std::string PromotionCode = "VYPERON";
     VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
               BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl,
               AddressEchoUrl, BillingPublicKey, EventStart, EventEnd, GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl,
               LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId,
-              LumoraFallbackUrl, MatchSeconds, CountDownSeconds)
+              LumoraFallbackUrl, MatchSeconds, CountDownSeconds, PromotionCode)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

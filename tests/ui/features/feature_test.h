@@ -34,6 +34,12 @@ protected:
         EXPECT_EQ(Ui::TextOf("LobbyCommon_Self/diamonds/amount"), CommonTheme::DigitalConversion(diamonds));
         return diamonds.ToInt();
     }
+    // The menu stays folded out once it has been opened.
+    static void TapMenuEntry(const std::string& entry) {
+        if (!Ui::IsReachable("Lobby_Self/" + entry))
+            LobbySteps::Tap("Lobby_Self/menu");
+        LobbySteps::Tap("Lobby_Self/" + entry);
+    }
     static bool IsBusy() { return CommonTheme::Common_Loading().IsShowClock; }
     static bool IsOpen(UITheme_EWindow window) { return UIWorld::UITheme_LobbyScene()->IsWindowOpen(window); }
     // The message box's text, and then closes it.
