@@ -55,7 +55,7 @@ Popup {
 
                     Picture { anchors { fill: parent; margins: 14 } sprite: row.Icon }
                 }
-                Heading { id: name; x: 190; y: 14; width: 640; size: 42; text: row.Name }
+                Heading { id: name; x: 190; y: 14; width: 640; size: 42; horizontalAlignment: Text.AlignLeft; text: row.Name }
                 Paragraph {
                     id: info
                     x: 192

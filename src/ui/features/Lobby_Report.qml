@@ -9,7 +9,7 @@ Popup {
 
     title: term("Lobby_Self_Feedback")
     panelWidth: 1300
-    panelHeight: 900
+    panelHeight: 940
     onCloseClicked: context.Exit()
 
     Item {
@@ -46,7 +46,7 @@ Popup {
             x: window.labelWidth + 40
             y: 420
             width: window.fieldWidth
-            height: 250
+            height: 200
             multiline: true
             maximumLength: 1000
             placeholder: term("Lobby_Report_ContentHint")

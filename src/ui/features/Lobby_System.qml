@@ -3,7 +3,7 @@ import QtQuick
 Popup {
     title: term("Lobby_Self_Redeem")
     panelWidth: 1100
-    panelHeight: 660
+    panelHeight: 620
     onCloseClicked: context.Exit()
 
     Column {
