@@ -43,13 +43,23 @@ void Lobby_TaskGuidance_Task_Context::Init(const AccountMission& missions, int i
 }
 
 void Lobby_TaskGuidance::OpenInit() {
-    const bool isRead = RunCommand(QueryMission(), {}, [](ECode code, const std::string& message) {
-        Log::Info("Query Mission Fail。Code = {0}，Msg = {1}", EnumName(code), message);
+    ECode refusal = ECode::Error;
+    std::string message;
+    const bool isRead = RunCommand(QueryMission(), {}, [&](ECode code, const std::string& text) {
+        refusal = code;
+        message = text;
     });
-    if (!isRead)
-        return UseErrorInfo();
+    isRead ? onQueryMissionOK() : onQueryMissionFail(refusal, message);
+}
+
+void Lobby_TaskGuidance::onQueryMissionOK() {
     UpdateItemTask();
     StartCountDown();
+}
+
+void Lobby_TaskGuidance::onQueryMissionFail(ECode code, const std::string& message) {
+    Log::Info("Query Mission Fail。Code = {0}，Msg = {1}", EnumName(code), message);
+    UseErrorInfo();
 }
 
 void Lobby_TaskGuidance::UpdateItemTask() {
@@ -82,12 +92,14 @@ void Lobby_TaskGuidance::ReceiveMission(int index) {
     std::optional<GetDailyMissionReward::Result> received;
     RunCurrencyCommand(
         claim, [&](const GetDailyMissionReward::Result& result) { received = result; }, LogRefusal);
-    if (!received)
-        return;
+    if (received)
+        onGetDailyMissionRewardOK(*received);
+}
 
-    const std::vector<Mission>& list = received->Mission.DailyMissionList;
+void Lobby_TaskGuidance::onGetDailyMissionRewardOK(const GetDailyMissionReward::Result& result) {
+    const std::vector<Mission>& list = result.Mission.DailyMissionList;
     Log::Debug("Diamond: {0}, AllReceive: {1}, Msg: {2}, Reward: {3}, nowvalue: {4}, targetvalue: {5}",
-               received->Diamond_BigInt.ToString(), received->AllReceive, received->Msg, received->Reward,
+               result.Diamond_BigInt.ToString(), result.AllReceive, result.Msg, result.Reward,
                list.empty() ? 0 : list.front().nowvalue, list.empty() ? 0 : list.front().targetvalue);
     Common_Reward& popup = UIWorld::UITheme_CommonScene()->Common_Reward();
     popup.ItemReward.Clear();

@@ -3,10 +3,9 @@
 
 #include "engine/core/date_time.h"
 #include "ui/lobby/lobby_support.h"
+#include "userserver/commands/reward_commands.h"
 
 namespace Vyperon {
-
-struct AccountMission;
 
 struct Lobby_TaskGuidance_Task_Context : DataContext {
     Property<CommonTheme::EReceiveType> ReceiveType{this, "ReceiveType"};
@@ -47,6 +46,9 @@ public:
 
 private:
     void OpenInit() override;
+    void onQueryMissionOK();
+    void onQueryMissionFail(ECode code, const std::string& message);
+    void onGetDailyMissionRewardOK(const GetDailyMissionReward::Result& result);
     void UpdateItemTask();
     void UseErrorInfo();
     void StartCountDown();
