@@ -19,6 +19,7 @@ constexpr MissionPlan kMissions[] = {{EDailyMissionType::PlayNormal, {1, 3, 5}},
 constexpr int kStartDiamonds = 5000;
 constexpr int kStartRubies = 200;
 constexpr int kStartGold = 500;
+constexpr int kMissionResetHourUtc = 12;
 
 // Days turn at the daily reward's midnight.
 DateTime InUtc(DateTime dayClockReading) {
@@ -152,10 +153,21 @@ void AimAtStep(Mission& mission, int step) {
     mission.reward = step == 1 ? mission.Lv1reward : step == 2 ? mission.Lv2reward : mission.Lv3reward;
 }
 
+namespace {
+
+// The missions turn at noon in UTC, as the client counts down to.
+DateTime NextMissionReset() {
+    const DateTime now = DateTime::UtcNow();
+    const DateTime noon = now.Date().AddHours(kMissionResetHourUtc);
+    return noon > now ? noon : noon.AddDays(1);
+}
+
+} // namespace
+
 void RollOver(Account& account) {
     const DateTime today = AccountLoginExtension::DailyRewardClock().Date();
     if (DateTime::UtcNow() >= account.DailyMission.targettime) {
-        account.DailyMission = {.targettime = InUtc(today.AddDays(1))};
+        account.DailyMission = {.targettime = NextMissionReset()};
         for (const MissionPlan& plan : kMissions) {
             Mission mission{.DailyMissiontype = plan.type, .Lv1reward = 50, .Lv2reward = 100, .Lv3reward = 200};
             AimAtStep(mission, 1);

@@ -10,8 +10,9 @@ StoredAccount& Call::Me() const {
     return account;
 }
 
-UserService::UserService(AccountStore& accounts, const TableSet& tables, Permissions permissions)
-    : accounts_(accounts), tables_(tables), permissions_(permissions) {
+UserService::UserService(AccountStore& accounts, const TableSet& tables, const Settings& settings,
+                         Permissions permissions)
+    : accounts_(accounts), tables_(tables), settings_(settings), permissions_(permissions) {
     AddAccountOperations(*this);
     AddSocialOperations(*this);
     AddShopOperations(*this);
@@ -23,7 +24,8 @@ std::string UserService::Answer(const std::string& operation, const std::string&
         const auto handler = operations_.find(operation);
         Require(handler != operations_.end(), ECode::InputError, "Unknown operation");
         return accounts_.Transact([&](Transaction& transaction) {
-            return handler->second({transaction, tables_, token, permissions_, accounts_.FeesAtStake()}, json);
+            return handler->second({transaction, tables_, token, permissions_, accounts_.FeesAtStake(), settings_},
+                                   json);
         });
     } catch (const Refusal& refusal) {
         return ToJson(Response{refusal.code, refusal.what()});

@@ -1,6 +1,7 @@
 // The user server's operations, apart from HTTP and the cipher. Each runs as one transaction.
 #pragma once
 
+#include "engine/core/settings.h"
 #include "local_servers/accounts/account_upkeep.h"
 #include "userserver/commands/command.h"
 
@@ -21,6 +22,7 @@ struct Call {
     const std::string& token;
     const Permissions& permissions;
     const Stakes& stakes;
+    const Settings& settings;
 
     // The caller's account. Throws a Refusal without a valid token.
     StoredAccount& Me() const;
@@ -28,7 +30,7 @@ struct Call {
 
 class UserService {
 public:
-    UserService(AccountStore& accounts, const TableSet& tables, Permissions permissions = {});
+    UserService(AccountStore& accounts, const TableSet& tables, const Settings& settings, Permissions permissions = {});
 
     // The reply's JSON. Whatever goes wrong, it is a reply with a code.
     std::string Answer(const std::string& operation, const std::string& token, const std::string& json) const;
@@ -47,6 +49,7 @@ public:
 private:
     AccountStore& accounts_;
     const TableSet& tables_;
+    const Settings& settings_;
     const Permissions permissions_;
     std::map<std::string, std::function<std::string(const Call&, const std::string&)>> operations_;
 };

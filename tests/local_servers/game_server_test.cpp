@@ -184,7 +184,9 @@ TEST_F(LocalGame, ASlowLoaderIsRefundedAndALostLinkKeepsItsClaim) {
 
 // The user server's answer to a client that asks for its entry fee back.
 ECode AskFeeBack(AccountStore& accounts, const TableSet& tables, const Client& client) {
-    return FromJson<Response>(UserService(accounts, tables).Answer("GetCompensate", client.token, "{}")).Code;
+    return FromJson<Response>(
+               UserService(accounts, tables, Settings::Current()).Answer("GetCompensate", client.token, "{}"))
+        .Code;
 }
 
 TEST_F(LocalGame, AFeeComesBackOnceItsPlayersLinkIsLostOrItsMatchHasStalledAndOnlyOnce) {
@@ -222,7 +224,7 @@ TEST_F(LocalGame, AfterARestartTheEntryComesBackOnceEvenIfARevivePaid) {
     // The client's request fell into the outage, so the entry returns at its next login.
     for (int run = 0; run < 2; ++run) {
         AccountStore restarted(directory.Path() / "accounts.sqlite");
-        UserService users(restarted, tables);
+        UserService users(restarted, tables, Settings::Current());
         EXPECT_EQ(FromJson<Response>(users.Answer("Login", client.token, "{}")).Code, ECode::Ok);
         EXPECT_EQ(AskFeeBack(restarted, tables, client), ECode::InputError_EntranceFee);
         EXPECT_EQ(Diamonds(client), kStartDiamonds - 100) << "the revive stays paid, the entry comes back";

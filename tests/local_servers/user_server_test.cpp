@@ -103,6 +103,42 @@ TEST_F(UserServerTest, PaysEachRewardOnce) {
     EXPECT_EQ(Send(QueryMission()).accountMission.DailyMissionList.at(0).nowvalue, 0);
 }
 
+TEST_F(UserServerTest, MissionsTurnAtNoonInUtcAndPayEachOfTheirThreeStepsOnce) {
+    const AccountMission missions = Send(QueryMission()).accountMission;
+    EXPECT_EQ(missions.targettime, DateTime(2027, 1, 2, 12, 0, 0, DateTime::Zone::Utc));
+    ASSERT_FALSE(missions.DailyMissionList.empty());
+    for (const Mission& mission : missions.DailyMissionList)
+        EXPECT_GT(mission.targetvalue, 0);
+    for (const int index : {-1, 99})
+        Send(GetDailyMissionReward{{}, index}, ECode::InputError);
+
+    EditOnServer([](Account& account) { AdvanceMission(account, EDailyMissionType::PlayNormal, 9); });
+    const BigInt before = Diamonds();
+    for (const int reward : {50, 100, 200})
+        EXPECT_EQ(Send(GetDailyMissionReward{{}, 0}).Reward, reward);
+    Send(GetDailyMissionReward{{}, 0}, ECode::InputError_AlreadyReceivedDailyBonus);
+    EXPECT_EQ(Diamonds(), before + 350);
+
+    DateTime::AdvanceHeldClock(TimeSpan::FromHours(15));
+    const Mission fresh = Send(QueryMission()).accountMission.DailyMissionList.at(0);
+    EXPECT_FALSE(fresh.IsLv1Received);
+    EXPECT_EQ(fresh.nowvalue, 0);
+}
+
+TEST_F(UserServerTest, UsesOnlyHeldFoodAndAnswersWithTheWholeSets) {
+    Send(UseProps{{}, "E9999"}, ECode::InputError_PropsID);
+    const BigInt before = Diamonds();
+    for (int use = 0; use < 2; ++use)
+        EXPECT_EQ(Send(UseProps{{}, "E0001"}).GetResource, 200);
+    Send(UseProps{{}, "E0001"}, ECode::InputError_DontHaveItem);
+    EXPECT_EQ(Diamonds(), before + 400);
+
+    const auto pass = Send(UseProps{{}, "E0019"});
+    EXPECT_EQ(pass.GetBuff.size(), 1u);
+    EXPECT_EQ(ToJson(pass.Buff), ToJson(Account::Current().Items.Buff));
+    EXPECT_EQ(pass.IDs, Account::Current().Snake.Skin.IDs);
+}
+
 TEST_F(UserServerTest, SellsWhatIsOnOfferToThoseWhoCanPay) {
     const std::string prop = Send(QueryPropsShop()).PropsList.begin()->first;
     Send(BuyProps{{}, "E9999", 1}, ECode::InputError_NotInShop);
