@@ -81,6 +81,12 @@ TEST_F(LocalGame, TwoClientsSeeEachOtherMoveAndLeave) {
     EXPECT_THAT(a.Take<Bytes>(EOperationCode::ToArena, 2), ElementsAre(Bytes()));
     EXPECT_EQ(a.Feed<bool>(EServerGameCode::GameStart).size(), 1u);
 
+    // Where their births put them, facing the middle, so that both turn alike.
+    for (const Slot slot : {0, 1}) {
+        Snake& snake = *World().Find(slot);
+        World().Place(snake, {0, 0, slot ? 10 : -10});
+        snake.heading = slot ? -90 : 90;
+    }
     a.Command(ClientGameCode::DIRECTION, std::uint8_t{0});
     b.Command(ClientGameCode::DIRECTION, std::uint8_t{16});
     b.Command(ClientGameCode::SKILL, static_cast<std::uint8_t>(Skill::Category::SpeedUp));
