@@ -15,6 +15,8 @@ using ByteView = std::span<const std::uint8_t>;
 namespace Serialize {
 
 constexpr std::size_t kMaxGraphBytes = 16 << 20;
+// The largest frame that a server takes from a client.
+constexpr std::size_t kMaxClientFrameBytes = 64 << 10;
 
 // The MS-NRBF graph of a packet, or of any other value on the record codec's list.
 Bytes ToByteArray(const Value& source);
