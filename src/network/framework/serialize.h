@@ -24,6 +24,9 @@ Value ToObject(ByteView source);
 
 Bytes Compress(ByteView buffer);
 Bytes Decompress(ByteView gzBuffer);
+// What inflating the frame would yield, known before inflating it: the length that it announces, or 0 when it is too
+// short to announce one or announces one that Decompress refuses unread.
+std::size_t GraphLength(ByteView frame);
 
 Bytes ToFrame(IPacket packet);
 
