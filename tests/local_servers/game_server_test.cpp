@@ -237,6 +237,42 @@ TEST_F(LocalGame, AfterARestartTheEntryComesBackOnceEvenIfARevivePaid) {
     }
 }
 
+// A client that asks for more work than its allowance is disconnected before the excess is unpacked or handled, and
+// the match of the others goes on tick by tick.
+TEST_F(LocalGame, AFloodingClientIsCutOffWhileTheMatchTicksOn) {
+    Open({.fillTo = 3});
+    Client honest = NewClient(), flooder = NewClient();
+    StartMatch({&honest, &flooder});
+    // Each answered with an error.
+    const std::string party = ToJson(QuickJoinInput{.RoomType = VyperPacket::ERoomType::Party});
+    const Bytes question = Orvel::Serialize::ToFrame({EOperationCode::Lobby, {{EClientLobbyCode::QuickJoin, party}}});
+    const Bytes bomb = Orvel::Serialize::Compress(Bytes(16'000'000));
+    ASSERT_LT(bomb.size(), 64'000u);
+    const auto answersTo = [&](Client& client, const Bytes& message, int count) {
+        client.Sync();
+        const std::size_t before = client.Received();
+        for (int i = 0; i < count; ++i)
+            client.SendRaw(message);
+        EXPECT_TRUE(client.IsDisconnected());
+        return client.Received() - before;
+    };
+    EXPECT_LE(answersTo(flooder, question, 1000), std::size_t{Allowance::kMostMessages});
+    Client bomber = NewClient();
+    EXPECT_EQ(answersTo(bomber, bomb, 50), 0u);
+
+    // What a client sends at 60 frames a second after a stall of a second and a half.
+    for (int i = 0; i < 90; ++i)
+        honest.Command(ClientGameCode::DIRECTION, std::uint8_t{0});
+    honest.Feed<int>(kPacketNumberKey);
+    for (int tick = 0; tick < 10; ++tick)
+        server->Advance(LocalGameServer::kTickSeconds);
+    const std::vector<int> numbers = honest.Feed<int>(kPacketNumberKey);
+    ASSERT_EQ(numbers.size(), 10u);
+    EXPECT_EQ(numbers.back() - numbers.front(), 9);
+    EXPECT_THAT(honest.Feed<Bytes>(EServerGameCode::RMGamer), ElementsAre(Bytes{1}));
+    EXPECT_EQ(Diamonds(honest), kStartDiamonds - 100);
+}
+
 TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryoneButLeavesThemOutOfTheResult) {
     Open({.matchSeconds = 6});
     Client a = NewClient(), b = NewClient();
