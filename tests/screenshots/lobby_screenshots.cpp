@@ -49,9 +49,15 @@ TEST_F(LobbyScreenshot, EventsAndTutorial) {
     LobbySteps::Tap("Lobby_Bouns/close");
     ClickAndTake("Lobby_Self/news", "Lobby_Announcement");
     SaveTheme::NeedUse_Lobby_Teach01 = "true";
+    SaveTheme::NeedUse_Lobby_WattingRoom_Teach01 = "true";
     ClickAndTake("Lobby_Announcement/close", "Lobby_Tip_1");
     for (int tip = 2; tip <= 6; ++tip)
         ClickAndTake("Common_Teach/next", fmt::format("Lobby_Tip_{}", tip));
+    LobbySteps::Tap("Common_Teach/next");
+    WaitUntil("the waiting room's tip", [] { return Ui::IsShown("Lobby_WattingRoom_001"); });
+    WaitForPlayers();
+    Take("Lobby_WattingRoom_Tip_1");
+    ClickAndTake("Common_Teach/next", "Lobby_WattingRoom_Tip_2");
 }
 
 TEST_F(LobbyScreenshot, StandardRoom) {
