@@ -92,7 +92,7 @@ WindowRoot {
                     text: term(frame.isReady ? "Lobby_WattingRoom_NotReady" : "Lobby_WattingRoom_Ready")
                     onClicked: frame.readyClicked()
 
-                    TipAnchor { tip: "Lobby_WattingRoom_001"; keepClear: [headCount] }
+                    TipAnchor { tip: "Lobby_WattingRoom_001"; keepClear: [headCount, clock, readyBar] }
                 }
             }
         }
