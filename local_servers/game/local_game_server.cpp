@@ -219,15 +219,19 @@ void LocalGameServer::SendRooms(const Session& session) {
     for (const RoomKind kind : kinds_)
         OpenRoom(kind);
     std::vector<VyperPacket::RoomPacket> listed;
+    std::vector<int> secondsLeft;
     int waiting = 0, fighting = 0;
     for (const WaitingRoom& room : rooms_) {
-        if (!room.IsLocked())
+        if (!room.IsLocked()) {
             listed.push_back(room.ToPacket());
-        waiting += room.ClientCount();
+            secondsLeft.push_back(room.SecondsLeft());
+        }
+        waiting += room.PlayerCount();
     }
     for (const Match& match : matches_)
-        fighting += match.ClientCount();
-    session.SendLobby(EServerLobbyCode::Rooms, {{1, std::move(listed)}, {2, waiting}, {3, fighting}});
+        fighting += match.PlayerCount();
+    session.SendLobby(EServerLobbyCode::Rooms,
+                      {{1, std::move(listed)}, {2, waiting}, {3, fighting}, {4, std::move(secondsLeft)}});
 }
 
 } // namespace Vyperon::LocalServers

@@ -123,6 +123,38 @@ TEST_F(MatchJourney, ANewPlayerPlaysTwoMatchesAndKeepsTheBalance) {
     EXPECT_EQ(Diamonds(), balance);
 }
 
+// The finger holds the stick to one side, so the snake runs for the storm, unless a rival gets it first. The shortage
+// box that the ticket revive opens stays up until the free revive takes it away, and then the stick steers again.
+TEST_F(MatchJourney, ANewPlayerDiesTakesTheFreeReviveAndSteersAgain) {
+    constexpr int kStickX = 420, kStickY = 620, kLead = 90;
+    BecomeNamedPlayer("Noodles", "240");
+    Click("Lobby_Self/start");
+    Click("Lobby_PriceRoom/quickJoin");
+    const auto stickInReach = [](const UiReport& report) {
+        const ShownItem* stick = report.Find("Joystick");
+        return stick && stick->Reachable;
+    };
+    WaitFor("GamePlay_Self/clock");
+    WaitUntil("the arena", stickInReach);
+    Press(kStickX, kStickY);
+    MoveTo(kStickX + kLead, kStickY);
+    WaitFor("GamePlay_DeathScreen/ticketRevive");
+    Release();
+    Click("GamePlay_DeathScreen/ticketRevive");
+    WaitFor("Common_ShowMessage/confirm");
+    SavePicture("no_tickets");
+
+    WaitUntilGone("GamePlay_DeathScreen/ticketRevive");
+    WaitUntilGone("Common_ShowMessage/confirm", 5);
+    SavePicture("revived");
+    WaitUntil("the stick in reach", stickInReach);
+    Press(kStickX, kStickY);
+    MoveTo(kStickX, kStickY - kLead);
+    WaitFor("Joystick/Ring/Arrow");
+    SavePicture("steering");
+    Release();
+}
+
 TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {
     BecomeNamedPlayer("Noodles");
     Click("Lobby_Self/start");

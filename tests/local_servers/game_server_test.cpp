@@ -37,6 +37,39 @@ TEST_F(LocalGame, ALonePlayerGetsAFullRoomAndNoRoomListWhileInIt) {
     EXPECT_EQ(Diamonds(client), kStartDiamonds) << "the match had not started";
 }
 
+TEST_F(LocalGame, TheRoomListCountsComputerPlayersAndTellsEachRoomsSecondsLeft) {
+    Open({});
+    Client player = NewClient();
+    Client onlooker = NewClient();
+    player.Ask(EClientLobbyCode::Register, "Me");
+    onlooker.Ask(EClientLobbyCode::Register, "Me");
+    const Rooms rooms = player.Lobby<Rooms>().at(0);
+    player.Ask(EClientLobbyCode::JoinRoom, JoinRoomInput{rooms[0].ID, player.token, "Liar", "S040"});
+    ASSERT_FALSE(player.Lobby<Players>().empty()) << "in the room";
+    server->Advance(3.1);
+    onlooker.Lobby<Rooms>();
+    server->Advance(1);
+
+    const Rooms listed = Client::Last(onlooker.Lobby<Rooms>());
+    const std::vector<int> secondsLeft = Client::Last(onlooker.Lobby<std::vector<int>>(4));
+    ASSERT_EQ(secondsLeft.size(), listed.size());
+    const auto joined = std::ranges::find(listed, rooms[0].ID, &RoomPacket::ID);
+    ASSERT_NE(joined, listed.end());
+    EXPECT_GT(joined->CurrPlayerCount, 1) << "computer players have come in";
+    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(2)), joined->CurrPlayerCount);
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (listed[i].ID == rooms[0].ID) {
+            EXPECT_GT(secondsLeft[i], 0);
+            EXPECT_LT(secondsLeft[i], 8) << "the count-down runs";
+        } else {
+            EXPECT_EQ(secondsLeft[i], 8) << "an empty room has not started counting";
+        }
+
+    server->Advance(6);
+    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(3)), 8) << "everyone in the match";
+    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(2)), 0);
+}
+
 TEST_F(LocalGame, RefusesBadJoinsAndSurvivesGarbage) {
     Open({.roomCapacity = 1});
     Client seated = NewClient(), client = NewClient();

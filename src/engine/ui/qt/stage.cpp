@@ -12,6 +12,7 @@
 #include "engine/ui/qt/widget_item.h"
 
 #include <QAnimationDriver>
+#include <QFont>
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QQmlComponent>
@@ -171,6 +172,9 @@ Stage::Stage(const UiHost::Options& options) {
     application_ = std::make_unique<QGuiApplication>(argumentCount, arguments);
     // Qt adopts the user's locale, which would change how the C library reads and writes numbers.
     std::setlocale(LC_NUMERIC, "C");
+    // What the game's face lacks, Chinese first, then emoji in colour.
+    QFont::insertSubstitutions(QStringLiteral("Quicksand"),
+                               {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Color Emoji")});
     if (!options.headless)
         RequireOpenGl();
 
