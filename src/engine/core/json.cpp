@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kMaxDepth = 256;     // levels of nesting
 constexpr std::size_t kMaxMembers = 4'096; // members of one object
 // A smaller object is searched for a repeated key; a larger one keeps an index of its keys.
-constexpr std::size_t kIndexedMembers = 16;
+constexpr std::size_t kIndexedMembers = 64;
 
 // An integer too long for 64 bits is kept as its digits in a binary node, a kind that JSON text never produces.
 Json LongInteger(std::string_view digits) {
