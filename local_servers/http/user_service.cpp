@@ -21,11 +21,11 @@ UserService::UserService(AccountStore& accounts, const TableSet& tables, const S
 
 std::string UserService::Answer(const std::string& operation, const std::string& token, const std::string& json) const {
     try {
-        const auto handler = operations_.find(operation);
-        Require(handler != operations_.end(), ECode::InputError, "Unknown operation");
+        const auto read = operations_.find(operation);
+        Require(read != operations_.end(), ECode::InputError, "Unknown operation");
+        const Operation run = read->second(json);
         return accounts_.Transact([&](Transaction& transaction) {
-            return handler->second({transaction, tables_, token, permissions_, accounts_.FeesAtStake(), settings_},
-                                   json);
+            return run({transaction, tables_, token, permissions_, accounts_.FeesAtStake(), settings_});
         });
     } catch (const Refusal& refusal) {
         return ToJson(Response{refusal.code, refusal.what()});

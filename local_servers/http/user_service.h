@@ -38,20 +38,25 @@ public:
     // The handler gets the command as the client filled it, and fills in the result or throws a Refusal.
     template <class Command>
     void Add(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
-        operations_[SimpleTypeName(typeid(Command))] = [handler](const Call& call, const std::string& json) {
-            typename Command::Result result;
-            result.Code = ECode::Ok;
-            handler(call, FromJson<Command>(json), result);
-            return ToJson(result);
+        operations_[SimpleTypeName(typeid(Command))] = [handler](const std::string& json) -> Operation {
+            return [handler, command = FromJson<Command>(json)](const Call& call) {
+                typename Command::Result result;
+                result.Code = ECode::Ok;
+                handler(call, command, result);
+                return ToJson(result);
+            };
         };
     }
 
 private:
+    // A request is read into one of these before the accounts are locked, so that its size delays no one else.
+    using Operation = std::function<std::string(const Call&)>;
+
     AccountStore& accounts_;
     const TableSet& tables_;
     const Settings& settings_;
     const Permissions permissions_;
-    std::map<std::string, std::function<std::string(const Call&, const std::string&)>> operations_;
+    std::map<std::string, std::function<Operation(const std::string& json)>> operations_;
 };
 
 void AddAccountOperations(UserService& service);

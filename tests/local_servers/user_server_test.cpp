@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/net/http.h"
 #include "tests/userserver/session_test.h"
 #include "userserver/account/account_rules.h"
 #include "userserver/commands/binding_commands.h"
@@ -294,6 +295,29 @@ TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthers) {
     isOver = true;
     ASSERT_TRUE(isServed);
     EXPECT_EQ(honest.get().Code, ECode::Ok);
+}
+
+TEST_F(UserServerTest, RefusesARequestOfTooManyKeysWithoutWaitingForTheAccounts) {
+    const std::string prop = Send(QueryPropsShop()).PropsList.begin()->first;
+    std::string request = fmt::format(R"({{"PropsID": "{}", "BuyNums": 1)", prop);
+    for (int key = 0; key < 5'000; ++key)
+        request += fmt::format(R"(, "k{}": 0)", key);
+    const Http::Request post{
+        .url = fmt::format("http://127.0.0.1:{}/BuyProps", servers.Web().UserPort()),
+        .body = StringEncrypt::Encrypt(request + "}", SystemConfig::UserKey()),
+        .headers = {{"Content-Type", "application/json"}, {"Authorization", SystemConfig::AccessToken}}};
+
+    const BigInt before = Diamonds();
+    Response refusal;
+    // Whoever holds the accounts meanwhile does not hold up the refusal.
+    servers.Accounts().Transact([&](Transaction&) {
+        auto reply = std::async(std::launch::async, [&] { return Http::Send(post); });
+        ASSERT_EQ(reply.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        refusal = FromJson<Response>(StringEncrypt::Decrypt(reply.get().body, SystemConfig::UserKey()));
+    });
+    EXPECT_EQ(refusal.Code, ECode::InputError);
+    EXPECT_THAT(refusal.Msg, HasSubstr("more than 4096 members"));
+    EXPECT_EQ(Send(QueryResource()).Info.Diamond_BigInt, before);
 }
 
 TEST_F(UserServerTest, SaysWhenItsPortIsTaken) {
