@@ -4,6 +4,7 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/qml_types.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/qt/pointer_area.h"
 #include "engine/ui/qt/scene_mark.h"
 #include "engine/ui/qt/sprite_provider.h"
@@ -292,6 +293,11 @@ void Stage::EndFrame(double realSeconds) {
     QCoreApplication::sendPostedEvents();
     clock_->Advance(realSeconds);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the scene before drew (pipelines, buffers, glyphs and pictures) would otherwise stay cached for good.
+    if (const std::string& scene = Scenes::CurrentName(); scene != sceneName_) {
+        sceneName_ = scene;
+        window_->releaseResources();
+    }
     SceneMark::BuildPending();
     WidgetItem::SyncAll();
 }
