@@ -1,7 +1,10 @@
 #include "engine/core/json.h"
 #include "foundation/tables/tables.h"
 #include "local_servers/accounts/account_upkeep.h"
+#include "match/snake/dudav_izave.h"
+#include "match/world/snake_manager.h"
 #include "tests/support/lobby_steps.h"
+#include "tests/support/match_steps.h"
 #include "ui/shops/hero_shop_self.h"
 #include "ui/shops/hero_shop_windows.h"
 #include "userserver/commands/profile_commands.h"
@@ -123,6 +126,26 @@ TEST_F(HeroShopTest, TheChosenSkinGoesIntoBattle) {
     EXPECT_EQ(Room().NowHeroID(), "S006");
     EXPECT_EQ(Room().NowChooseSkin->ID, "S007");
 }
+
+// The next match, in a room of the game server or in training, shows the hero in the skin sent into battle.
+class HeroShopMatchTest : public HeroShopTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HeroShopMatchTest, TheNextMatchWearsTheChosenSkin) {
+    ChooseHero("S006");
+    LobbySteps::Tap("HeroShop_Self/skin1");
+    LobbySteps::Tap("HeroShop_Self/fight");
+    LobbySteps::Tap("HeroShop_Self/back");
+    WaitForWindow(UITheme_EWindow::Lobby_Self);
+    if (GetParam()) {
+        MatchSteps::EnterMatch();
+    } else {
+        LobbySteps::Tap("Lobby_Self/train");
+        WaitUntil("the training", [] { return DudavIzaveSnakeManager::gSnake != nullptr; });
+    }
+    EXPECT_EQ(DudavIzaveSnakeManager::gSnake->playerModelName, "S007");
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomOrTraining, HeroShopMatchTest, testing::Bool());
 
 // Fault mended: a server that leaves the old skin out still refreshes the hero that was in battle.
 TEST_F(HeroShopTest, AnEmptyOldSkinMeansTheOneWornBefore) {
