@@ -40,5 +40,16 @@ TEST_F(HeroShopScreenshot, HeroRoom) {
     Take("HeroShop_HeroInfo", 1);
 }
 
+TEST_F(Screenshot, RentalShop) {
+    LobbySteps::EnterLobby("Noodles");
+    Scenes::Load("Scene_RentalShop");
+    WaitForWindow(UITheme_EWindow::RentalShop_Self);
+    LobbySteps::Tap("RentalShop_Self/hero3");
+    LobbySteps::Tap("RentalShop_Self/colourRight");
+    Take("RentalShop_Self", 0.5);
+    LobbySteps::Tap("RentalShop_Self/action");
+    Take("RentalShop_Self_Buy", 0.5);
+}
+
 } // namespace
 } // namespace Vyperon

@@ -5,6 +5,7 @@
 #include "ui/shops/hero_preview.h"
 #include "ui/shops/hero_shop_self.h"
 #include "ui/shops/hero_shop_windows.h"
+#include "ui/shops/rental_shop_self.h"
 #include "ui/shops/skin_icon_carousel.h"
 
 namespace Vyperon {
@@ -15,6 +16,7 @@ void RegisterHeroShopComponents(ComponentRegistry& registry) {
     registry.Add<HeroShop_Equipment>("HeroShop_Equipment");
     registry.Add<HeroShop_HeroInfo>("HeroShop_HeroInfo");
     registry.Add<HeroShop_Self>("HeroShop_Self");
+    registry.Add<RentalShop_Self>("RentalShop_Self");
     registry.Add<ShowCaseControl>("ShowCaseControl");
     registry.Add<SkinIconLock>("SkinIconLock");
 }
