@@ -10,7 +10,7 @@ WindowRoot {
         width: 520
         height: 680
 
-        Plate { anchors.fill: parent; tint: Qt.rgba(0.23, 0.17, 0.52, 0.93) }
+        Plate { anchors.fill: parent }
         Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 20; size: 40; text: term("HeroShop_HeroInfo_Title") }
         AbilityChart { id: chart; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: 380; height: 380 }
         HeroSkillIcons {
