@@ -48,7 +48,7 @@ WindowRoot {
 
                     Picture { x: 14; y: 10; width: 108; height: 108; sprite: row.RarityIcon }
                     Picture { x: 26; y: 22; width: 84; height: 84; sprite: row.Icon }
-                    Heading { x: 138; y: 16; width: parent.width - 340; size: 32; text: row.Name }
+                    Heading { x: 136; y: 16; width: parent.width - 310; size: 30; text: row.Name }
                     Row {
                         x: 138
                         y: 70
@@ -68,7 +68,7 @@ WindowRoot {
                     Button {
                         objectName: row.Type === "Equiped" ? "takeoff" : "equip"
                         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        width: 170
+                        width: 150
                         height: 86
                         size: 30
                         tint: row.Type === "Equiped" ? Theme.coral : Theme.mint
