@@ -10,6 +10,7 @@
 #include "ui/framework/components.h"
 #include "ui/lobby/components.h"
 #include "ui/match/components.h"
+#include "ui/shops/hero_components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {
@@ -22,6 +23,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterLobbyComponents(registry);
     RegisterLobbyFeatureComponents(registry);
     RegisterMatchWindowComponents(registry);
+    RegisterHeroShopComponents(registry);
     RegisterUserServerComponents(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
