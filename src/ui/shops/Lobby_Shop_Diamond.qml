@@ -113,5 +113,5 @@ WindowRoot {
             }
         }
     }
-    ShopGuide { x: 14; anchors { bottom: parent.bottom; bottomMargin: 140 } size: 230; hero: "Finn"; name: "Ossie" }
+    ShopGuide { x: 14; y: (parent.height - 1080) / 2 + 650; size: 230; hero: "Finn"; name: "Ossie" }
 }

@@ -32,9 +32,10 @@ WindowRoot {
             }
         }
         Heading {
-            anchors.horizontalCenter: view.horizontalCenter
-            y: 720
-            width: 560
+            anchors { left: view.left }
+            y: 280
+            width: 420
+            horizontalAlignment: Text.AlignLeft
             size: Theme.title
             text: floor.hero ? floor.hero.Name : ""
         }
@@ -88,5 +89,5 @@ WindowRoot {
             onClicked: context.BuyHero()
         }
     }
-    ShopGuide { x: 14; anchors { bottom: parent.bottom; bottomMargin: 140 } size: 230; hero: "Ember"; name: "Brann" }
+    ShopGuide { x: 14; y: (parent.height - 1080) / 2 + 650; size: 230; hero: "Ember"; name: "Brann" }
 }

@@ -24,7 +24,7 @@ WindowRoot {
             Repeater {
                 model: context.ItemProp
                 GoodsCard {
-                    objectName: "good" + index
+                    objectName: row.ID
                     width: 300
                     height: 330
                     level: row.Rarity === "Level_3" ? 4 : row.Rarity === "Level_2" ? 2 : 1
@@ -106,5 +106,5 @@ WindowRoot {
             }
         }
     }
-    ShopGuide { x: 14; anchors { bottom: parent.bottom; bottomMargin: 140 } size: 230; hero: "Mochi"; name: "Tilda" }
+    ShopGuide { x: 14; y: (parent.height - 1080) / 2 + 650; size: 230; hero: "Mochi"; name: "Tilda" }
 }

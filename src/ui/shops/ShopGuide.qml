@@ -34,9 +34,9 @@ Item {
     }
     SpeechBubble {
         x: guide.size * 0.92
-        y: 0
-        width: 480
-        height: 170
+        y: 10
+        width: 430
+        height: 150
         state: "Close"
         Scene.name: "Bubble"
         Scene.components: [{

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "ui/framework/load_scene_theme.h"
+#include "ui/lobby/lobby_common_self.h"
 
 namespace Vyperon {
 
@@ -37,11 +38,13 @@ Lobby_Shop::Lobby_Shop() : WindowView(UITheme_EWindow::Lobby_Shop) {
 void Lobby_Shop::OpenInit() {
     Model().UnUseWindow(UITheme_EWindow::Lobby_Self);
     Model().UseWindow(UITheme_EWindow::Lobby_Shop_Self);
+    Model().LobbyCommon_Self().UpdateInfo();
 }
 
 void Lobby_Shop::Close() {
     WindowView::Close();
     Model().UseWindow(UITheme_EWindow::Lobby_Self);
+    Model().LobbyCommon_Self().UpdateInfo();
 }
 
 void Lobby_Shop::UseTagWindow(ETag window) {
