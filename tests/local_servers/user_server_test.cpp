@@ -244,6 +244,59 @@ TEST_F(UserServerTest, MovesEquipmentBetweenHeroes) {
     Send(UseProps{{}, "E0032"}, ECode::InputError_PropsUndefine);
 }
 
+// The same command with a key that may be null, as some clients send it.
+namespace Wire {
+struct ChangeEquip : AccountCommand<ChangeEquip> {
+    std::string NewEquipKey;
+    std::optional<std::string> OldEquipKey;
+    std::string TypeID;
+    EEquipType eEquipType{};
+    VY_FIELDS(NewEquipKey, OldEquipKey, TypeID, eEquipType)
+    using Result = Vyperon::ChangeEquip::Result;
+};
+} // namespace Wire
+
+TEST_F(UserServerTest, TheHeroRoomsCommandsTrustOnlyWhatTheSenderOwns) {
+    EditOnServer([](StoredAccount& account) {
+        account.Items.Equipment.clear();
+        GrantItems(account, UserServer::Table, "EQ0001", 1);
+    });
+    Send(QueryResource());
+    const std::string helmet = AccountItemsExtension::GetUnEquip(Account::Current().Items, EEquipType::Head).at(0).Key;
+
+    Send(ChangeSkin{{}, {}, "S002", true, "T001"}, ECode::InputError_SkinID);
+    Send(ChangeSkin{{}, {}, "S999", true, "T001"}, ECode::InputError_SkinID);
+    Send(ChangeEquip{{}, "a key of somebody else", "", "T001", EEquipType::Head}, ECode::InputError_DontHaveItem);
+    Send(ChangeEquip{{}, helmet, "", "T008", EEquipType::Head}, ECode::InputError_SnakeID);
+    Send(TakeOffEquip{{}, helmet, "T001", EEquipType::Head}, ECode::InputError_SnakeID);
+
+    Wire::ChangeEquip withNull;
+    withNull.NewEquipKey = helmet;
+    withNull.TypeID = "T001";
+    withNull.eEquipType = EEquipType::Head;
+    Wire::ChangeEquip::Result worn;
+    withNull.Request([&](const auto& result) { worn = result; }, {});
+    EXPECT_EQ(worn.newSnakeData.EquipID.ValueOr("Head"), helmet);
+    EXPECT_FALSE(worn.oldSnakeData);
+    Send(QueryResource());
+    Send(ChangeEquip{{}, helmet, helmet, "T001", EEquipType::Head}, ECode::InputError_AlreadyEquiped);
+    EXPECT_EQ(Send(TakeOffEquip{{}, helmet, "T001", EEquipType::Head}).snakedata.TypeID, "T001");
+
+    // Play counts unlock skins on the server; the client only learns of them.
+    EditOnServer([](StoredAccount& account) {
+        account.Snake.SkinPlayNums["T001"] = 3;
+        UnlockEarnedSkins(account, UserServer::Table);
+    });
+    Send(QueryResource());
+    EXPECT_TRUE(AccountSkinExtension::HasSkin(Account::Current().Snake.Skin, "S002"));
+    EXPECT_FALSE(AccountSkinExtension::HasSkin(Account::Current().Snake.Skin, "S003"));
+    EXPECT_EQ(Send(ChangeSkin{{}, {}, "S002", true, "T001"}).OldEquipID, "S001");
+
+    SystemConfig::AccessToken = "forged";
+    EXPECT_EQ(ChangeSkin({}, {}, "S001", true).RequestAsync().get().Code, ECode::AuthenticationFail);
+    EXPECT_EQ(TakeOffEquip({}, helmet, "T001", EEquipType::Head).RequestAsync().get().Code, ECode::AuthenticationFail);
+}
+
 TEST_F(UserServerTest, FollowsPostsBountiesAndBindsAccounts) {
     EXPECT_EQ(Send(OperateInteraction{{}, "Mango", EEventType::Follow}).Follow.FollowNums, 1);
     Send(OperateInteraction{{}, "Mango", EEventType::Follow}, ECode::InputError_Followed);

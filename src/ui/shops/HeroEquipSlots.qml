@@ -17,7 +17,7 @@ Row {
             height: slots.cellSize
 
             Well { anchors.fill: parent; radius: 24 }
-            Picture { anchors.fill: parent; visible: row.IsEquip; sprite: row.RarityIcon }
+            Picture { objectName: "equipped"; anchors.fill: parent; visible: row.IsEquip; sprite: row.RarityIcon }
             Picture {
                 anchors { fill: parent; margins: row.IsEquip ? 12 : 30 }
                 opacity: row.IsEquip ? 1 : 0.45

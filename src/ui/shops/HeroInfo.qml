@@ -7,7 +7,7 @@ Item {
     implicitWidth: 560
     implicitHeight: 880
 
-    Plate { anchors.fill: parent; tint: Qt.rgba(0.23, 0.17, 0.52, 0.92) }
+    Plate { anchors.fill: parent }
     AbilityChart { id: chart; anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 480; height: 480 }
     HeroSkillIcons {
         anchors { horizontalCenter: parent.horizontalCenter; top: chart.bottom; topMargin: 30 }
