@@ -42,8 +42,11 @@ Servers::Servers(const Options& options)
     WebPorts ports = options.useFreePorts ? WebPorts() : kStandardPorts;
     ports.agent = options.agentPort.value_or(ports.agent);
     ports.user = options.userPort.value_or(ports.user);
+    const Permissions permissions{.unverifiedSignIn =
+                                      options.allowUnverifiedSignIn.value_or(settings_.AllowUnverifiedSignIn),
+                                  .testCommands = options.allowTestCommands.value_or(settings_.AllowTestCommands)};
     web_ = std::make_unique<WebServers>(ports, options.advertisedGamePort.value_or(game_->Port()), settings_.UserKey,
-                                        accounts_, tables_);
+                                        accounts_, tables_, permissions);
 
     // Settings that lead to other servers are the user's own, and stay.
     const std::string& agent = settings_.AgentServerUrl;

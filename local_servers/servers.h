@@ -14,6 +14,7 @@ struct Options {
     std::optional<int> agentPort, userPort, gamePort;
     // In place of the settings of these names.
     std::optional<int> matchSeconds, countDownSeconds;
+    std::optional<bool> allowUnverifiedSignIn, allowTestCommands;
     int roomCapacity = GameOptions().roomCapacity;
     // Leaves the game server's clock to the caller, who calls Game().Advance.
     bool stepsGameServer = false;

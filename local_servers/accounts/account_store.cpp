@@ -56,6 +56,10 @@ std::vector<std::string> Query(sqlite3* database, const char* sql, const Values&
     return column;
 }
 
+Standing StandingOf(const StoredAccount& account) {
+    return {account.Snake.Skin.EquipID, account.Info.Name, account.LeaderBoard};
+}
+
 std::string DigestOf(const std::string& token) {
     return ToBase64(StringEncrypt::Sha256(token));
 }
@@ -109,6 +113,21 @@ std::vector<StoredAccount*> Transaction::All() {
     return accounts;
 }
 
+Standings Transaction::AllStandings() {
+    Save();
+    Standings standings = standings_;
+    ApplyTo(standings);
+    return standings;
+}
+
+void Transaction::ApplyTo(Standings& standings) const {
+    for (const auto& [id, standing] : changedStandings_)
+        if (standing)
+            standings[id] = *standing;
+        else
+            standings.erase(id);
+}
+
 StoredAccount& Transaction::Create() {
     Query(database_, "INSERT INTO accounts (json) VALUES ('{}')");
     return Get(sqlite3_last_insert_rowid(database_));
@@ -117,6 +136,7 @@ StoredAccount& Transaction::Create() {
 void Transaction::Delete(AccountId id) {
     Query(database_, "DELETE FROM accounts WHERE id = ?", id);
     opened_.erase(id);
+    changedStandings_[id].reset();
 }
 
 std::string Transaction::IssueToken(AccountId id) {
@@ -137,6 +157,7 @@ void Transaction::Save() {
                   "UPDATE accounts SET name = ?, device_id = ?, lumora_id = ?, facebook_id = ?, json = ? WHERE id = ?",
                   account.Info.Name, account.DeviceID, account.Lumora.OpenID, account.FaceBook.UserId, json, id);
             opened.storedJson = std::move(json);
+            changedStandings_[id] = StandingOf(account);
         }
     }
 }
@@ -150,16 +171,21 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
     database_.reset(database, sqlite3_close);
     if (opened != SQLITE_OK || sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(database));
+    Transact([this](Transaction& transaction) {
+        for (const StoredAccount* account : transaction.All())
+            standings_[account->id] = StandingOf(*account);
+    });
 }
 
 void AccountStore::Run(const std::function<void(Transaction&)>& work) {
     const std::scoped_lock lock(mutex_);
     Query(database_.get(), "BEGIN IMMEDIATE");
     try {
-        Transaction transaction(database_.get());
+        Transaction transaction(database_.get(), standings_);
         work(transaction);
         transaction.Save();
         Query(database_.get(), "COMMIT");
+        transaction.ApplyTo(standings_);
     } catch (...) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -1,6 +1,7 @@
 // The local servers' accounts, in SQLite. All access goes through transactions, from any thread.
 #pragma once
 
+#include "local_servers/accounts/stakes.h"
 #include "userserver/account/account.h"
 #include "userserver/commands/response.h"
 
@@ -26,7 +27,7 @@ inline void Require(bool condition, ECode code, const char* message) {
         throw Refusal(code, message);
 }
 
-// An entry fee whose match has not been settled. GetCompensate refunds it.
+// An entry fee whose match has not been settled. It is refunded once no match holds it at stake.
 struct OpenFee {
     std::string ID;
     ERoomType RoomType{};
@@ -48,9 +49,19 @@ struct StoredAccount : Account {
     std::optional<OpenFee> Fee;
     std::vector<Deed> Following, Followers, Bounties, KilledBy;
     std::set<std::string> RedeemedCodes;
+    // The store orders that have been paid out.
+    std::set<std::string> CreditedOrders;
     int NextEquipKey = 1;
-    VY_FIELDS_WITH_BASE(Account, Fee, Following, Followers, Bounties, KilledBy, RedeemedCodes, NextEquipKey)
+    VY_FIELDS_WITH_BASE(Account, Fee, Following, Followers, Bounties, KilledBy, RedeemedCodes, CreditedOrders,
+                        NextEquipKey)
 };
+
+// What the leaderboards show of an account. The store keeps one for each account, so that a leaderboard reads none.
+struct Standing {
+    std::string EquipID, Name;
+    AccountLeaderBoard LeaderBoard;
+};
+using Standings = std::map<AccountId, Standing>;
 
 // Changes to the accounts that it hands out are stored when it ends without an error.
 class Transaction {
@@ -66,6 +77,9 @@ public:
     StoredAccount* Find(Key key, const std::string& value);
     std::vector<StoredAccount*> All();
 
+    // Of every account, with the changes made so far in this transaction.
+    Standings AllStandings();
+
     StoredAccount& Create();
     void Delete(AccountId id);
     // Only the token's digest is stored. An account's last few tokens stay valid.
@@ -78,10 +92,14 @@ private:
         std::string storedJson;
     };
 
-    explicit Transaction(sqlite3* database) : database_(database) {}
+    Transaction(sqlite3* database, const Standings& standings) : database_(database), standings_(standings) {}
     void Save();
+    void ApplyTo(Standings& standings) const;
 
     sqlite3* database_;
+    const Standings& standings_;
+    // Null for a deleted account.
+    std::map<AccountId, std::optional<Standing>> changedStandings_;
     std::map<AccountId, Opened> opened_;
 };
 
@@ -102,10 +120,15 @@ public:
         }
     }
 
+    // Shared by the two servers, like the accounts.
+    Stakes& FeesAtStake() { return stakes_; }
+
 private:
     void Run(const std::function<void(Transaction&)>& work);
 
+    Stakes stakes_;
     std::mutex mutex_;
+    Standings standings_;
     std::shared_ptr<sqlite3> database_;
 };
 

@@ -102,6 +102,10 @@ bool RefundFee(StoredAccount& account, std::string feeId) {
     return true;
 }
 
+bool RefundFreeFee(StoredAccount& account, const Stakes& stakes) {
+    return account.Fee && !stakes.IsHeld(account.Fee->ID) && RefundFee(account, account.Fee->ID);
+}
+
 void GrantItems(StoredAccount& account, const TableSet& tables, const std::string& id, int count) {
     if (tables.Equip.HasByID(id)) {
         for (int i = 0; i < count; ++i)

@@ -17,6 +17,8 @@ std::string ChargeFee(StoredAccount& account, ERoomType roomType, int price);
 // A fee ends once, by settlement or by refund. Both give false when it has ended already.
 bool CloseFee(StoredAccount& account, std::string feeId);
 bool RefundFee(StoredAccount& account, std::string feeId);
+// Refunds the open fee if no match holds it at stake any more. Gives false when there was none to refund.
+bool RefundFreeFee(StoredAccount& account, const Stakes& stakes);
 
 // A prop is counted; a piece of equipment gets a key of its own. An empty id gives nothing.
 void GrantItems(StoredAccount& account, const TableSet& tables, const std::string& id, int count);

@@ -72,10 +72,15 @@ Entrant Ledger::Admit(const std::string& token, RoomKind kind) {
     });
 }
 
+// A fee that an earlier match left open, and that its player did not ask back, is refunded first.
 Fee Ledger::ChargeEntry(AccountId account, RoomKind kind) {
-    return accounts_.Transact([&](Transaction& transaction) {
-        return Fee{account, ChargeFee(transaction.Get(account), RoomTypeOf(kind), kind.price)};
+    Fee fee = accounts_.Transact([&](Transaction& transaction) {
+        StoredAccount& payer = transaction.Get(account);
+        RefundFreeFee(payer, accounts_.FeesAtStake());
+        return Fee{account, ChargeFee(payer, RoomTypeOf(kind), kind.price)};
     });
+    accounts_.FeesAtStake().Hold(fee.id);
+    return fee;
 }
 
 void Ledger::ChargeRevive(AccountId account, RoomKind kind, ClientGameCode::ERebirth how) {
@@ -92,10 +97,20 @@ void Ledger::ChargeRevive(AccountId account, RoomKind kind, ClientGameCode::EReb
 }
 
 void Ledger::Refund(const Fee& fee) {
+    Release(fee);
     accounts_.Transact([&](Transaction& transaction) { RefundFee(transaction.Get(fee.account), fee.id); });
 }
 
+void Ledger::Release(const Fee& fee) {
+    accounts_.FeesAtStake().Release(fee.id);
+}
+
+void Ledger::KeepStakes() {
+    accounts_.FeesAtStake().Beat();
+}
+
 void Ledger::Settle(const Fee& fee, const Outcome& outcome) {
+    Release(fee);
     accounts_.Transact([&](Transaction& transaction) {
         StoredAccount& account = transaction.Get(fee.account);
         if (!CloseFee(account, fee.id))

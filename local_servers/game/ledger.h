@@ -53,6 +53,10 @@ public:
     // A fee ends once. These do nothing when it has, for instance through a refund by the user server.
     void Refund(const Fee& fee);
     void Settle(const Fee& fee, const Outcome& outcome);
+    // Leaves the fee open, for its player to ask back.
+    void Release(const Fee& fee);
+    // Tells the user server that the matches that hold fees are still running.
+    void KeepStakes();
 
 private:
     AccountStore& accounts_;

@@ -124,6 +124,8 @@ void Match::Remove(Session& session, Departure departure) {
             ledger_.Refund(player.fee);
         else if (departure == Departure::Left)
             ledger_.Settle(player.fee, {.kind = kind_, .skinID = session.entrant->skinID, .tally = snake.tally});
+        else
+            ledger_.Release(player.fee);
     });
     if (phase_ != Phase::Running) {
         pot_ -= kind_.price - snake.diamonds;
@@ -139,6 +141,7 @@ void Match::Remove(Session& session, Departure departure) {
 }
 
 void Match::Step(float seconds) {
+    ledger_.KeepStakes();
     phaseSeconds_ += seconds;
     if (phase_ == Phase::Running)
         StepPlay(seconds);

@@ -20,13 +20,22 @@ void Serve(const Call&, const QueryStatus&, QueryStatus::Result& result) {
     result.Version = kProtocolVersion;
 }
 
-// A binding wins over the device, so that an account can follow its player to another one.
+// Nothing here can prove a Facebook or partner id, so they count only where the settings allow it.
+void RequireUnverifiedSignIn(const Call& call, ECode code) {
+    Require(call.permissions.unverifiedSignIn, code, "This server cannot check that sign-in");
+}
+
+// Where allowed, a binding wins over the device, so that an account can follow its player to another one. Otherwise
+// those ids are ignored and the device alone counts.
 void Serve(const Call& call, const Authentication& input, Authentication::Result& result) {
     Require(!input.DeviceID.empty() && input.DeviceID.size() <= kMaxIdBytes, ECode::InputError_DeviceID,
             "DeviceID is empty or too long");
     Transaction& accounts = call.transaction;
-    StoredAccount* account = accounts.Find(Key::LumoraOpenID, input.LumoraOpenID);
-    account = account ? account : accounts.Find(Key::FacebookUserID, input.FBUserID);
+    StoredAccount* account = nullptr;
+    if (call.permissions.unverifiedSignIn) {
+        account = accounts.Find(Key::LumoraOpenID, input.LumoraOpenID);
+        account = account ? account : accounts.Find(Key::FacebookUserID, input.FBUserID);
+    }
     account = account ? account : accounts.Find(Key::DeviceID, input.DeviceID);
     if (!account) {
         account = &CreatePlayer(accounts, call.tables);
@@ -36,8 +45,10 @@ void Serve(const Call& call, const Authentication& input, Authentication::Result
     result.AccessToken = accounts.IssueToken(account->id);
 }
 
+// An entry fee that a lost match left open, and that the client could not ask back, returns here.
 void Serve(const Call& call, const Authentication::Login&, LoginResult& result) {
     StoredAccount& me = call.Me();
+    RefundFreeFee(me, call.stakes);
     me.Login.LoginTime = DateTime::UtcNow();
     result.Account = me;
 }
@@ -89,6 +100,7 @@ void Serve(const Call& call, const ChangePlayerName& input, ChangePlayerName::Re
 
 void Serve(const Call& call, const ClientBindingFB& input, ClientBindingFB::Result& result) {
     StoredAccount& me = call.Me();
+    RequireUnverifiedSignIn(call, ECode::InputError);
     const std::string& userId = input.FBToken.UserId;
     Require(!userId.empty() && userId.size() <= kMaxIdBytes, ECode::InputError, "UserId is empty or too long");
     // A user who is bound already gets that account back at the next login.
@@ -106,6 +118,7 @@ void Serve(const Call& call, const ClientUnbindFB& input, Response&) {
 // There is no partner app here, so its sign-in counts as done.
 void Serve(const Call& call, const ClientBindingLumora& input, ClientBindingLumora::Result& result) {
     StoredAccount& me = call.Me();
+    RequireUnverifiedSignIn(call, ECode::InputError_LumoraDoNotBinding);
     Require(input.DeviceID == me.Info.Name, ECode::InputError_LumoraDoNotBinding, "Nobody signed in under that key");
     if (me.Lumora.OpenID.empty())
         me.Lumora.OpenID = Random::SecureHex(32);
@@ -132,13 +145,16 @@ void Serve(const Call& call, const LumoraRubyToDiamond& input, LumoraRubyToDiamo
 
 void Serve(const Call& call, const AddAllSkin&, AddAllSkin::Result& result) {
     StoredAccount& me = call.Me();
+    RequireTestCommands(call);
     for (const SnakeRow& row : call.tables.Snake.GetAllRows())
         GrantSkin(me, call.tables, row.ID);
     result.AccountSkin = me.Snake.Skin;
 }
 
 void Serve(const Call& call, const DeleteAccount&, Response&) {
-    call.transaction.Delete(call.Me().id);
+    const AccountId me = call.Me().id;
+    RequireTestCommands(call);
+    call.transaction.Delete(me);
 }
 
 } // namespace

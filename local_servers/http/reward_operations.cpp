@@ -131,11 +131,12 @@ void Serve(const Call& call, const TGSReward& input, TGSReward::Result& result) 
     throw Refusal(ECode::InputError, "No such code");
 }
 
-// Only what the server recorded counts, not the room or the price that the client names.
+// Only what the server recorded counts, not the room or the price that the client names. A match that runs has the
+// fee at stake: it comes back once the player's link is lost or the match has stalled.
 void Serve(const Call& call, const GetCompensate&, Response&) {
     StoredAccount& me = call.Me();
     Require(me.Fee.has_value(), ECode::InputError_EntranceFee, "No fee is open");
-    RefundFee(me, me.Fee->ID);
+    Require(RefundFreeFee(me, call.stakes), ECode::InputError_EntranceFee, "The match is still running");
 }
 
 } // namespace

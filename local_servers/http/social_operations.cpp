@@ -42,12 +42,18 @@ void ForEachDeed(const Call& call, const std::vector<Deed>& deeds, int most,
     }
 }
 
-BigInt ScoreOf(Account account, ERankMode mode, ETimeMode period) {
-    RollOver(account);
-    const AccountLeaderBoard& board = account.LeaderBoard;
-    const TotalRank* periods[] = {&board.DailyRank, &board.WeeklyRanks, &board.MonthlyRanks, &board.TotalRank};
-    const TotalRank& rank = *periods[static_cast<int>(period) - 1];
-    const BigInt scores[] = {rank.Diamond_BigInt, rank.Ruby, rank.EventScore, rank.SumKillNums, rank.SurvivalTime};
+// A period whose time is up has started again, whether or not the account has been stored since.
+BigInt ScoreOf(const AccountLeaderBoard& board, ERankMode mode, ETimeMode period) {
+    const DateTime now = DateTime::UtcNow();
+    const std::pair<const TotalRank*, std::optional<DateTime>> periods[] = {
+        {&board.DailyRank, board.DailyRank.DailyResetTime},
+        {&board.WeeklyRanks, board.WeeklyRanks.WeeklyResetTime},
+        {&board.MonthlyRanks, board.MonthlyRanks.MonthlyResetTime},
+        {&board.TotalRank, std::nullopt}};
+    const auto& [rank, resetTime] = periods[static_cast<int>(period) - 1];
+    if (resetTime && now >= *resetTime)
+        return 0;
+    const BigInt scores[] = {rank->Diamond_BigInt, rank->Ruby, rank->EventScore, rank->SumKillNums, rank->SurvivalTime};
     return scores[static_cast<int>(mode) - 1];
 }
 
@@ -57,10 +63,10 @@ void Serve(const Call& call, const QueryLeaderBoard& input, QueryLeaderBoard::Re
             ECode::InputError_Rank, "No such leaderboard");
     const std::string myName = call.Me().Info.Name;
     auto& rows = result.PlayerDatas;
-    for (const StoredAccount* account : call.transaction.All())
-        rows.push_back({.mEquipID = account->Snake.Skin.EquipID,
-                        .mName = account->Info.Name,
-                        .mScore = ScoreOf(*account, input.rankmode, input.timeMode)});
+    for (const auto& [id, standing] : call.transaction.AllStandings())
+        rows.push_back({.mEquipID = standing.EquipID,
+                        .mName = standing.Name,
+                        .mScore = ScoreOf(standing.LeaderBoard, input.rankmode, input.timeMode)});
     std::ranges::stable_sort(rows, std::greater(), &QueryLeaderBoard::Rank::mScore);
     for (int place = 0; QueryLeaderBoard::Rank & row : rows) {
         row.mRank = ++place;

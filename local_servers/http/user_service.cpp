@@ -10,7 +10,12 @@ StoredAccount& Call::Me() const {
     return account;
 }
 
-UserService::UserService(AccountStore& accounts, const TableSet& tables) : accounts_(accounts), tables_(tables) {
+void RequireTestCommands(const Call& call) {
+    Require(call.permissions.testCommands, ECode::Error, "Test commands are off on this server");
+}
+
+UserService::UserService(AccountStore& accounts, const TableSet& tables, Permissions permissions)
+    : accounts_(accounts), tables_(tables), permissions_(permissions) {
     AddAccountOperations(*this);
     AddSocialOperations(*this);
     AddShopOperations(*this);
@@ -22,7 +27,7 @@ std::string UserService::Answer(const std::string& operation, const std::string&
         const auto handler = operations_.find(operation);
         Require(handler != operations_.end(), ECode::InputError, "Unknown operation");
         return accounts_.Transact([&](Transaction& transaction) {
-            return handler->second({transaction, tables_, token}, json);
+            return handler->second({transaction, tables_, token, permissions_, accounts_.FeesAtStake()}, json);
         });
     } catch (const Refusal& refusal) {
         return ToJson(Response{refusal.code, refusal.what()});

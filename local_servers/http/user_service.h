@@ -6,19 +6,31 @@
 
 namespace Vyperon::LocalServers {
 
+// What the settings allow that nothing here can check.
+struct Permissions {
+    // Signing in and binding with a Facebook or partner id.
+    bool unverifiedSignIn = false;
+    // AddAllSkin, DeleteAccount, and store purchases, which nothing here can ask a store about.
+    bool testCommands = false;
+};
+
 // What an operation works on.
 struct Call {
     Transaction& transaction;
     const TableSet& tables;
     const std::string& token;
+    const Permissions& permissions;
+    const Stakes& stakes;
 
     // The caller's account. Throws a Refusal without a valid token.
     StoredAccount& Me() const;
 };
 
+void RequireTestCommands(const Call& call);
+
 class UserService {
 public:
-    UserService(AccountStore& accounts, const TableSet& tables);
+    UserService(AccountStore& accounts, const TableSet& tables, Permissions permissions = {});
 
     // The reply's JSON. Whatever goes wrong, it is a reply with a code.
     std::string Answer(const std::string& operation, const std::string& token, const std::string& json) const;
@@ -37,6 +49,7 @@ public:
 private:
     AccountStore& accounts_;
     const TableSet& tables_;
+    const Permissions permissions_;
     std::map<std::string, std::function<std::string(const Call&, const std::string&)>> operations_;
 };
 

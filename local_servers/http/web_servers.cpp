@@ -27,8 +27,8 @@ bool IsReport(const std::string& path) {
 } // namespace
 
 WebServers::WebServers(WebPorts ports, int gamePort, std::string userKey, AccountStore& accounts,
-                       const TableSet& tables)
-    : gamePort_(gamePort), userKey_(std::move(userKey)), users_(accounts, tables),
+                       const TableSet& tables, Permissions permissions)
+    : gamePort_(gamePort), userKey_(std::move(userKey)), users_(accounts, tables, permissions),
       user_(ports.user, Serving(&WebServers::AnswerAsUserServer)),
       assets_(ports.assets, Serving(&WebServers::AnswerAsAssetServer)),
       config_(ports.config, Serving(&WebServers::AnswerAsConfigService)),

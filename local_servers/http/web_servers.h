@@ -18,7 +18,8 @@ public:
     using Interceptor = std::function<std::optional<HttpReply>(const HttpRequest&)>;
 
     // Throws std::runtime_error when a port is in use.
-    WebServers(WebPorts ports, int gamePort, std::string userKey, AccountStore& accounts, const TableSet& tables);
+    WebServers(WebPorts ports, int gamePort, std::string userKey, AccountStore& accounts, const TableSet& tables,
+               Permissions permissions = {});
 
     std::string AgentUrl() const { return agent_.Url(); }
     int ConfigPort() const { return config_.Port(); }

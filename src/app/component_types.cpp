@@ -11,6 +11,7 @@
 #include "ui/lobby/components.h"
 #include "ui/match/components.h"
 #include "ui/shops/hero_components.h"
+#include "ui/shops/shop_components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {
@@ -24,6 +25,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterLobbyFeatureComponents(registry);
     RegisterMatchWindowComponents(registry);
     RegisterHeroShopComponents(registry);
+    RegisterShopComponents(registry);
     RegisterUserServerComponents(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);

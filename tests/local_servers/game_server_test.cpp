@@ -1,4 +1,5 @@
 // The local game server with clients on real sockets. The test steps the server's clock.
+#include "local_servers/http/user_service.h"
 #include "tests/local_servers/local_game.h"
 
 namespace Vyperon::LocalServers {
@@ -179,6 +180,53 @@ TEST_F(LocalGame, ASlowLoaderIsRefundedAndALostLinkKeepsItsClaim) {
     quick.Hangup();
     EXPECT_TRUE(Eventually([&] { return server->Advance(0), server->Matches().back().IsOver(); }));
     EXPECT_EQ(Stored(quick).Fee.value().Price, 100);
+}
+
+// The user server's answer to a client that asks for its entry fee back.
+ECode AskFeeBack(AccountStore& accounts, const TableSet& tables, const Client& client) {
+    return FromJson<Response>(UserService(accounts, tables).Answer("GetCompensate", client.token, "{}")).Code;
+}
+
+TEST_F(LocalGame, AFeeComesBackOnceItsPlayersLinkIsLostOrItsMatchHasStalledAndOnlyOnce) {
+    Open({.fillTo = 3});
+    Client a = NewClient(), b = NewClient();
+    StartMatch({&a, &b});
+    EXPECT_EQ(AskFeeBack(accounts, tables, a), ECode::InputError_EntranceFee) << "the match has it at stake";
+    EXPECT_EQ(Diamonds(a), kStartDiamonds - 100);
+
+    b.Hangup();
+    EXPECT_TRUE(Eventually([&] { return server->Advance(0), server->Matches().back().ClientCount() == 1; }));
+    EXPECT_EQ(AskFeeBack(accounts, tables, b), ECode::Ok);
+    EXPECT_EQ(AskFeeBack(accounts, tables, b), ECode::InputError_EntranceFee);
+    EXPECT_EQ(Diamonds(b), kStartDiamonds);
+
+    // The server's clock stands still while the world's goes on.
+    DateTime::SetClock(DateTime::UtcNow());
+    DateTime::AdvanceHeldClock(TimeSpan::FromSeconds(Stakes::kStalledSeconds + 1));
+    EXPECT_EQ(AskFeeBack(accounts, tables, a), ECode::Ok);
+    EXPECT_EQ(AskFeeBack(accounts, tables, a), ECode::InputError_EntranceFee);
+    DateTime::SetClock(std::nullopt);
+    World().Find(0)->diamonds = 500;
+    server->Advance(GameOptions().matchSeconds);
+    EXPECT_EQ(a.Feed<GameResultPacket>(EServerGameCode::GameResult).size(), 1u);
+    EXPECT_EQ(Diamonds(a), kStartDiamonds) << "a fee refunded is not paid out as well";
+}
+
+TEST_F(LocalGame, AfterARestartTheEntryComesBackOnceEvenIfARevivePaid) {
+    Open({.fillTo = 1});
+    Client client = NewClient();
+    StartMatch({&client});
+    EXPECT_TRUE(Revives(client, Rebirth::Resource, 2));
+    server.reset();
+
+    // The client's request fell into the outage, so the entry returns at its next login.
+    for (int run = 0; run < 2; ++run) {
+        AccountStore restarted(directory.Path() / "accounts.sqlite");
+        UserService users(restarted, tables);
+        EXPECT_EQ(FromJson<Response>(users.Answer("Login", client.token, "{}")).Code, ECode::Ok);
+        EXPECT_EQ(AskFeeBack(restarted, tables, client), ECode::InputError_EntranceFee);
+        EXPECT_EQ(Diamonds(client), kStartDiamonds - 100) << "the revive stays paid, the entry comes back";
+    }
 }
 
 TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryoneButLeavesThemOutOfTheResult) {

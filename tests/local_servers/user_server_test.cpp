@@ -1,23 +1,34 @@
 #include "engine/core/files.h"
+#include "engine/device/services.h"
 #include "tests/userserver/session_test.h"
 #include "userserver/account/account_rules.h"
 #include "userserver/commands/binding_commands.h"
 #include "userserver/commands/login_commands.h"
 #include "userserver/commands/profile_commands.h"
+#include "userserver/commands/purchase_commands.h"
 #include "userserver/commands/reward_commands.h"
 #include "userserver/commands/shop_commands.h"
 #include "userserver/commands/test_commands.h"
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Vyperon {
 namespace {
 
 using namespace LocalServers;
 using testing::HasSubstr;
+using Options = LocalServers::Options;
 
 class UserServerTest : public SessionTest {
 protected:
+    // The tests may use what nothing here can check.
+    explicit UserServerTest(Options options = {.allowUnverifiedSignIn = true, .allowTestCommands = true})
+        : SessionTest(13, std::move(options)) {}
+
     void SetUp() override {
         // An activity day, in the night reward's hours, within the New Year period.
         DateTime::SetLocalOffset(TimeSpan());
@@ -120,6 +131,102 @@ TEST_F(UserServerTest, SellsWhatIsOnOfferToThoseWhoCanPay) {
     EXPECT_EQ(Send(ChangeSkin{{}, {}, "S002", true, "T001"}).OldEquipID, "S001");
 }
 
+// A pack bought in the store, as the store reports it.
+std::string StoreOrder(const std::string& orderId, const std::string& productId) {
+    return ToJson(StoreBilling::Purchase{.orderId = orderId, .productId = productId});
+}
+
+TEST_F(UserServerTest, RefusesEachBadPurchaseAndPaysADoublePressOnce) {
+    const std::vector<std::string> heroes = Send(QuerySnakeShop()).SnakeList;
+    const auto notOwned = std::ranges::find_if(heroes, [](const std::string& id) {
+        return !AccountSkinExtension::HasSkin(Account::Current().Snake.Skin, id);
+    });
+    ASSERT_NE(notOwned, heroes.end());
+    const std::string hero = *notOwned;
+    const std::string good = Send(QueryPropsShop()).PropsList.begin()->first;
+    const TableSet& tables = UserServer::Table;
+    const BigInt heroPrice = tables.Snake.GetByID(hero).BuyDiamond;
+    const BigInt goodPrice =
+        tables.Prop.HasByID(good) ? tables.Prop.GetByID(good).BuyDiamond : tables.Equip.GetByID(good).BuyDiamond;
+    EditOnServer([&](Account& account) { account.Info.Diamond_BigInt = heroPrice - 1; });
+    Send(QueryResource());
+    Send(BuySnake{{}, hero}, ECode::InputError_LackDiamond);
+    Send(BuySnake{{}, "S999"}, ECode::InputError_SkinID);
+    Send(BuySnake{{}, "../S001"}, ECode::InputError_SkinID);
+    Send(BuyProps{{}, "EQ0009x", 1}, ECode::InputError_NotInShop);
+    Send(BuyProps{{}, good, 100}, ECode::InputError_BuyNums);
+    Send(LumoraRubyToDiamond{{}, ERuby{48}}, ECode::InputError_Price);
+    EXPECT_EQ(Diamonds(), heroPrice - 1);
+
+    // The same purchase twice at once: one is sold, the other refused.
+    const BigInt both = heroPrice + goodPrice;
+    EditOnServer([&](Account& account) { account.Info.Diamond_BigInt = both + both; });
+    const auto soldOnce = [](auto first, auto second) {
+        const ECode codes[] = {first.get().Code, second.get().Code};
+        return std::ranges::count(codes, ECode::Ok) == 1;
+    };
+    EXPECT_TRUE(soldOnce(BuySnake{{}, hero}.RequestAsync(), BuySnake{{}, hero}.RequestAsync()));
+    EXPECT_TRUE(soldOnce(BuyProps{{}, good, 1}.RequestAsync(), BuyProps{{}, good, 1}.RequestAsync()));
+    Send(QueryResource());
+    const Account& after = Account::Current();
+    EXPECT_EQ(after.Info.Diamond_BigInt, both);
+    const SnakeData* bought = AccountSkinExtension::GetHeroByTypeId(after.Snake.Skin, tables.Snake.GetByID(hero).Type);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->DefaultSkinID, hero);
+    Send(BuySnake{{}, hero}, ECode::InputError_SkinIDOwnByUser);
+}
+
+TEST_F(UserServerTest, RefreshesOnACycleWithATicketOrDiamonds) {
+    const auto offer = Send(QuerySnakeShop());
+    EXPECT_NEAR(offer.RemainTime.TotalMinutes(), 180, 0.1);
+    EXPECT_EQ(offer.SnakeList.size(), 3u);
+    // A moment before the end, the next offer is given.
+    DateTime::AdvanceHeldClock(offer.RemainTime - TimeSpan::FromSeconds(1));
+    EXPECT_GE(Send(QueryPropsShop()).RemainTime.TotalSeconds(), 2);
+    EXPECT_GE(Send(QuerySnakeShop()).RemainTime.TotalSeconds(), 2);
+
+    QueryPropsShop refresh;
+    refresh.Refresh = EQueryString::Refresh;
+    const BigInt before = Diamonds();
+    const int cost = Send(QueryPropsShop()).RefreshNeedDiamond;
+    const auto paid = Send(refresh);
+    EXPECT_EQ(Diamonds(), before - cost);
+    EXPECT_FALSE(paid.PropsList.empty());
+    refresh.UseTicket = true;
+    const int tickets = AccountItemsExtension::GetByID(Account::Current().Items, kRefreshTicketID);
+    Send(refresh);
+    EXPECT_EQ(Diamonds(), before - cost);
+    EXPECT_EQ(AccountItemsExtension::GetByID(Account::Current().Items, kRefreshTicketID), tickets - 1);
+    EditOnServer([](Account& account) { account.Items.IDNums[kRefreshTicketID] = 0; });
+    Send(refresh, ECode::InputError_DontHaveItem);
+    refresh.UseTicket = false;
+    EditOnServer([](Account& account) { account.Info.Diamond_BigInt = 0; });
+    Send(QueryResource());
+    Send(refresh, ECode::InputError_LackDiamond);
+}
+
+TEST_F(UserServerTest, PaysAStoreOrderOnceWithTheDiamondsOfItsPack) {
+    const ShopRow pack = UserServer::Table.Shop.GetByID("U003");
+    const auto buy = [](std::string shop, std::string purchase) {
+        IAPBuy command;
+        command.ShopID = std::move(shop);
+        command.PurchaseJson = std::move(purchase);
+        return command;
+    };
+    const BigInt before = Diamonds();
+    EXPECT_EQ(Send(buy("U003", StoreOrder("GPA.1", pack.ProductID))).Info.Diamond_BigInt, before + pack.GetDiamond);
+    const std::pair<IAPBuy, ECode> refusals[] = {
+        {buy("U003", StoreOrder("GPA.1", pack.ProductID)), ECode::InputError_GoogleOrderUsed},
+        {buy("U006", StoreOrder("GPA.2", pack.ProductID)), ECode::InputError_ProductIDDifference},
+        {buy("U999", StoreOrder("GPA.3", pack.ProductID)), ECode::InputError_ShopIDIllegal},
+        {buy("U003", StoreOrder("", pack.ProductID)), ECode::InputError_OrderIDEmpty},
+        {buy("U003", "not an order"), ECode::InputError},
+    };
+    for (const auto& [command, code] : refusals)
+        Send(command, code);
+    EXPECT_EQ(Diamonds(), before + pack.GetDiamond);
+}
+
 TEST_F(UserServerTest, MovesEquipmentBetweenHeroes) {
     EditOnServer([](StoredAccount& account) { GrantItems(account, UserServer::Table, "EQ0003", 1); });
     ASSERT_EQ(AddAllSkin().Request().AccountSkin.IDs.size(), 40u);
@@ -208,6 +315,104 @@ TEST_F(UserServerTest, FollowsPostsBountiesAndBindsAccounts) {
 
     EXPECT_EQ(DeleteAccount().Request().Code, ECode::Ok);
     EXPECT_EQ(QueryResource().RequestAsync().get().Code, ECode::AuthenticationFail);
+}
+
+// As the servers run by default.
+class StrictUserServerTest : public UserServerTest {
+protected:
+    StrictUserServerTest() : UserServerTest(Options()) {}
+};
+
+TEST_F(StrictUserServerTest, NeitherSignsInWithAnUnprovenIdNorAnswersTheTestCommands) {
+    const std::string victim = "Mango";
+    servers.Accounts().Transact([&](Transaction& transaction) {
+        StoredAccount& account = transaction.Named(victim);
+        account.Lumora.OpenID = "partner of Mango";
+        account.FaceBook.UserId = "facebook of Mango";
+    });
+    const Account before = Account::Current();
+    for (const char* id : {"facebook of Mango", "my own facebook"}) {
+        ClientBindingFB binding;
+        binding.FBToken.UserId = id;
+        Send(binding, ECode::InputError);
+    }
+    Send(ClientBindingLumora{{}, before.Info.Name}, ECode::InputError_LumoraDoNotBinding);
+    EXPECT_EQ(AddAllSkin().Request().Code, ECode::Error);
+    EXPECT_EQ(DeleteAccount().Request().Code, ECode::Error);
+    IAPBuy unproven;
+    unproven.ShopID = "U001";
+    unproven.PurchaseJson = StoreOrder("GPA.9", UserServer::Table.Shop.GetByID("U001").ProductID);
+    Send(unproven, ECode::Error);
+    EditOnServer([&](const StoredAccount& stored) {
+        EXPECT_EQ(ToJson(stored.Snake.Skin), ToJson(before.Snake.Skin));
+        EXPECT_TRUE(stored.FaceBook.UserId.empty() && stored.Lumora.OpenID.empty());
+    });
+
+    for (const auto& [facebook, partner] : {std::pair{"facebook of Mango", ""}, {"", "partner of Mango"}}) {
+        Authentication thief(Const::UserServerUrl);
+        thief.DeviceID = "the thief's device";
+        thief.FBUserID = facebook;
+        thief.LumoraOpenID = partner;
+        thief.Request({}, {});
+        EXPECT_NE(Account::Current().Info.Name, victim);
+    }
+    EXPECT_EQ(Send(QueryResource()).Code, ECode::Ok);
+}
+
+// A raw connection to a port on loopback.
+class RawClient {
+public:
+    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawClient() { close(socket_); }
+
+    // False once the server has closed the connection.
+    bool Send(std::string_view bytes) const { return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+    std::string ReceiveAll() const {
+        std::string received;
+        char buffer[4096];
+        for (ssize_t count; (count = recv(socket_, buffer, sizeof buffer, 0)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(count));
+        return received;
+    }
+
+private:
+    int socket_;
+};
+
+TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthers) {
+    const int port = servers.Web().UserPort();
+    const RawClient uploader(port);
+    uploader.Send("POST /QueryResource HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 1 << 16, std::string(1 << 16, 'x'));
+    for (int i = 0; i < 32 && uploader.Send(chunk); ++i) {
+    }
+    EXPECT_THAT(uploader.ReceiveAll(), testing::StartsWith("HTTP/1.1 411"));
+
+    // Each sends a byte of its headers now and then, and never ends them.
+    constexpr int kTricklers = 8;
+    std::atomic<bool> isOver = false;
+    std::atomic<int> started = 0;
+    std::vector<std::jthread> tricklers;
+    for (int i = 0; i < kTricklers; ++i)
+        tricklers.emplace_back([&] {
+            const RawClient slow(port);
+            slow.Send("POST /QueryResource HTTP/1.1\r\nX-Slow: ");
+            ++started;
+            while (!isOver && slow.Send("x"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        });
+    while (started < kTricklers)
+        std::this_thread::yield();
+    // Waiting in vain would take as long as the slow clients go on.
+    auto honest = QueryResource().RequestAsync();
+    const bool isServed = honest.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    isOver = true;
+    ASSERT_TRUE(isServed);
+    EXPECT_EQ(honest.get().Code, ECode::Ok);
 }
 
 TEST_F(UserServerTest, SaysWhenItsPortIsTaken) {

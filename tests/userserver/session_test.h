@@ -16,7 +16,7 @@ protected:
     using Reply = LocalServers::HttpReply;
     using Request = LocalServers::HttpRequest;
 
-    explicit SessionTest(int platform = 13) {
+    explicit SessionTest(int platform = 13, LocalServers::Options options = {}) : servers(InOurFolder(options)) {
         Settings::Current() = servers.ClientSettings();
         Settings::Current().Platform = platform;
         RegisterComponentTypes(engine.Components());
@@ -68,11 +68,16 @@ protected:
         servers.Accounts().Transact([&](auto& transaction) { edit(transaction.Named(Account::Current().Info.Name)); });
     }
 
-    LocalServers::Servers servers{{.dataDirectory = dataDirectory.Path()}};
+    LocalServers::Servers servers;
     std::string outcome;
     bool isBusy = false;
 
 private:
+    LocalServers::Options InOurFolder(LocalServers::Options options) const {
+        options.dataDirectory = dataDirectory.Path();
+        return options;
+    }
+
     Request staged;
 };
 

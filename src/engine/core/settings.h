@@ -42,11 +42,14 @@ struct Settings {
     std::string LumoraLoginUrl, LumoraAppId;
     // For the local game server: how long a match lasts, and a waiting room's count-down.
     int MatchSeconds = 180, CountDownSeconds = 8;
+    // For the local user server, which can prove neither: sign-in and binding with a Facebook or partner id, and the
+    // test commands that grant every skin or delete the account.
+    bool AllowUnverifiedSignIn = false, AllowTestCommands = false;
     VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
               BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl,
               AddressEchoUrl, BillingPublicKey, EventStart, EventEnd, GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl,
               LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId,
-              LumoraFallbackUrl, MatchSeconds, CountDownSeconds)
+              LumoraFallbackUrl, MatchSeconds, CountDownSeconds, AllowUnverifiedSignIn, AllowTestCommands)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

@@ -23,7 +23,7 @@ struct PartnerAppDevice final : Device {
 
 class BindingTest : public GameTest {
 protected:
-    BindingTest() {
+    BindingTest() : GameTest({.allowUnverifiedSignIn = true}) {
         Device::Replace(&device);
         Settings::Current().Platform = static_cast<int>(RuntimePlatform::Android);
         StartGame();

@@ -12,6 +12,7 @@
 #include "ui/match/game_play_results.h"
 #include "ui/match/game_play_self.h"
 #include "userserver/account/account.h"
+#include "userserver/session/event_hubs.h"
 
 namespace Vyperon {
 namespace {
@@ -128,11 +129,19 @@ TEST_F(MatchHud, LeavingFromTheDeathScreenAsksAndLeadsToTheRoomList) {
 }
 
 TEST_F(MatchHud, AStalledClockAsksForTheEntryPriceBackAndRecovers) {
+    // The user server sees the game server's silence as long as the client does.
+    DateTime::SetClock(DateTime::UtcNow());
+    World::GameSystemEvents()->OnPreCommand.Add(&listener,
+                                                [] { DateTime::AdvanceHeldClock(TimeSpan::FromSeconds(21)); });
     serverClock.speed = 0;
     WaitUntil("the lost-connection message", [] { return Hud().IsConnectTimeout; });
     const Server_Message& message = UIWorld::UITheme_ServerScene()->Server_Message();
     EXPECT_TRUE(message.IsOpen);
     EXPECT_EQ(message.Code, "Code: 250");
+    WaitUntil("the refund", [this] {
+        return servers.Accounts().Transact([](auto& accounts) { return !accounts.Named("Noodles").Fee; });
+    });
+    DateTime::SetClock(std::nullopt);
     serverClock.speed = 1;
     WaitUntil("the clock again", [] { return !Hud().IsConnectTimeout; });
     EXPECT_FALSE(message.IsOpen);
