@@ -5,6 +5,8 @@
 #include "engine/ui/ui_host.h"
 #include "engine/ui/widget.h"
 #include "tests/support/match_rig.h"
+#include "ui/framework/scene_managers.h"
+#include "ui/shops/hero_shop_self.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +96,38 @@ void MatchFrame(benchmark::State& state) {
     Match(state, true);
 }
 BENCHMARK(MatchFrame)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
+
+// A frame of the hero room, with every hero owned: the preview turns all the time and the carousel slides from each
+// hero to the next, which shows a new hero on the stage every half second.
+void HeroShopFrame(benchmark::State& state) {
+    OpenWindow();
+    Engine engine;
+    MatchRig rig(engine);
+    AccountSkin& skins = Account::mAccount->Snake.Skin;
+    for (const SnakeRow& row : UserServer::Table.Snake.GetAllRows()) {
+        if (!row.IsActive)
+            continue;
+        skins.IDs.push_back(row.ID);
+        skins.AlreadyEquipedIDs.push_back(row.ID);
+        skins.SnakeData.push_back({.TypeID = row.Type, .DefaultSkinID = row.ID, .Lv = 1});
+    }
+    skins.EquipID = "S001";
+    Scenes::Load("Scene_HeroShop");
+    engine.Run(3);
+    HeroShop_Self& room = UIWorld::UITheme_HeroShopScene()->HeroShop_Self();
+    int hero = 0;
+    const auto drawFrame = [&] {
+        if (!room.SkinIconLock_Hero().IsSliding())
+            room.ChooseHero(room.ItemHero[hero = (hero + 1) % room.ItemHero.Count()]);
+        room.Preview().UseRotate(90);
+        engine.Step(Time::kPhysicsStepSeconds);
+        UiHost::Draw();
+    };
+    drawFrame();
+    for (auto _ : state)
+        drawFrame();
+}
+BENCHMARK(HeroShopFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
 
 } // namespace
 } // namespace Vyperon

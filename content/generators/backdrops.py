@@ -1,4 +1,5 @@
-"""The landscapes behind the loading screens and the opening, and the bank of clouds that covers scene changes."""
+"""The landscapes behind the loading screens and the opening, the bank of clouds that covers scene changes, and the
+hall where the heroes pose."""
 
 import math
 import random
@@ -107,9 +108,51 @@ def cloud_sea():
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">{"".join(parts)}</svg>'
 
 
+def hero_hall():
+    """A night-blue hall with arched windows, hanging banners and a spotlit stage in the middle."""
+    chance = random.Random(7)
+    parts = [f'<defs>{gradient("wall", ["#130D33", "#2A1F6B", "#4A3399"])}'
+             '<radialGradient id="spot" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFE9A3" stop-opacity="0.55"/>'
+             '<stop offset="1" stop-color="#FFE9A3" stop-opacity="0"/></radialGradient>'
+             '<linearGradient id="beam" x2="0" y2="1"><stop offset="0" stop-color="#FFF6D9" stop-opacity="0.28"/>'
+             '<stop offset="1" stop-color="#FFF6D9" stop-opacity="0"/></linearGradient></defs>',
+             f'<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#wall)"/>']
+    for x in range(160, WIDTH, 400):
+        arch = f"M{x - 110} 760V300A110 110 0 0 1 {x + 110} 300V760Z"
+        parts += [shape(arch, "#1B1450"), shape(f"M{x - 92} 760V308A92 92 0 0 1 {x + 92} 308V760Z", "#2F2A7A")]
+        parts += [shape(star(x + chance.uniform(-60, 60), chance.uniform(250, 600), chance.uniform(5, 10)), "#FFF6D9", 0.8)
+                  for _ in range(4)]
+        parts.append(shape(f"M{x - 126} 780H{x + 126}V804H{x - 126}Z", "#5B44B5"))
+    for x, colour in ((70, "#F0479B"), (WIDTH - 70, "#4FD8FF")):
+        parts.append(shape(f"M{x - 56} 0H{x + 56}V420L{x} 380L{x - 56} 420Z", colour, 0.85))
+        parts.append(shape(f"M{x - 56} 0H{x + 56}V40H{x - 56}Z", "#FFC53D"))
+    parts.append(shape(f"M0 800H{WIDTH}V{HEIGHT}H0Z", "#241A5E"))
+    for i in range(-8, 9):
+        parts.append(f'<path d="M{WIDTH / 2 + i * 60} 800L{WIDTH / 2 + i * 260} {HEIGHT}" stroke="#3A2C85" stroke-width="4"/>')
+    for y in (840, 900, 980):
+        parts.append(f'<path d="M0 {y}H{WIDTH}" stroke="#3A2C85" stroke-width="4"/>')
+    parts.append(f'<path d="M{WIDTH / 2 - 90} 0H{WIDTH / 2 + 90}L{WIDTH / 2 + 420} 900H{WIDTH / 2 - 420}Z" fill="url(#beam)"/>')
+    parts.append(f'<ellipse cx="{WIDTH / 2}" cy="880" rx="620" ry="170" fill="url(#spot)"/>')
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">{"".join(parts)}</svg>'
+
+
+def pedestal():
+    """The round stage under the turning hero: gold rim, violet top and a soft shadow baked in."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="900" height="300">'
+            '<ellipse cx="450" cy="190" rx="440" ry="100" fill="#0E0926" opacity="0.45"/>'
+            '<ellipse cx="450" cy="160" rx="400" ry="96" fill="#B8860B"/>'
+            '<rect x="50" y="120" width="800" height="40" fill="#B8860B"/>'
+            '<ellipse cx="450" cy="120" rx="400" ry="96" fill="#FFC53D"/>'
+            '<ellipse cx="450" cy="114" rx="372" ry="84" fill="#5240B3"/>'
+            '<ellipse cx="450" cy="108" rx="300" ry="62" fill="#6A55D6"/>'
+            '<ellipse cx="450" cy="100" rx="190" ry="36" fill="#8470F0" opacity="0.6"/></svg>')
+
+
 def generate(out):
     for name, look in LANDSCAPES.items():
         out.text(f"art/backdrops/{name}.svg",
                  landscape(name, look["sky"], look["sun"], look["hills"], look["plant"], look["grows"], look.get("night")))
     out.text("art/backdrops/cloud_bank.svg", cloud_bank())
     out.text("art/backdrops/cloud_sea.svg", cloud_sea())
+    out.text("art/backdrops/hero_hall.svg", hero_hall())
+    out.text("art/backdrops/hero_pedestal.svg", pedestal())

@@ -49,8 +49,11 @@ struct StoredAccount : Account {
     std::optional<OpenFee> Fee;
     std::vector<Deed> Following, Followers, Bounties, KilledBy;
     std::set<std::string> RedeemedCodes;
+    // The store orders that have been paid out.
+    std::set<std::string> CreditedOrders;
     int NextEquipKey = 1;
-    VY_FIELDS_WITH_BASE(Account, Fee, Following, Followers, Bounties, KilledBy, RedeemedCodes, NextEquipKey)
+    VY_FIELDS_WITH_BASE(Account, Fee, Following, Followers, Bounties, KilledBy, RedeemedCodes, CreditedOrders,
+                        NextEquipKey)
 };
 
 // What the leaderboards show of an account. The store keeps one for each account, so that a leaderboard reads none.

@@ -25,10 +25,6 @@ void RequireUnverifiedSignIn(const Call& call, ECode code) {
     Require(call.permissions.unverifiedSignIn, code, "This server cannot check that sign-in");
 }
 
-void RequireTestCommands(const Call& call) {
-    Require(call.permissions.testCommands, ECode::Error, "Test commands are off on this server");
-}
-
 // Where allowed, a binding wins over the device, so that an account can follow its player to another one. Otherwise
 // those ids are ignored and the device alone counts.
 void Serve(const Call& call, const Authentication& input, Authentication::Result& result) {

@@ -1,7 +1,9 @@
 // The two shops, the backpack and the heroes' equipment.
+#include "engine/device/services.h"
 #include "engine/math/random.h"
 #include "local_servers/http/user_service.h"
 #include "userserver/account/account_rules.h"
+#include "userserver/commands/purchase_commands.h"
 #include "userserver/commands/shop_commands.h"
 
 namespace Vyperon::LocalServers {
@@ -10,7 +12,11 @@ namespace {
 using AccountSkinExtension::GetHeroByTypeId;
 using AccountSkinExtension::HasSkin;
 
-constexpr int kRefreshesADay = 5;
+// An offer stands for one cycle, and a client that asks at its very end gets the next one, so that it never counts down
+// less than a moment.
+constexpr double kShopCycleMinutes = 180;
+constexpr double kShortestWaitSeconds = 2;
+constexpr int kRefreshesACycle = 5;
 constexpr int kRefreshDiamonds = 50;
 constexpr std::size_t kPropsOnOffer = 6;
 constexpr std::size_t kHeroesOnOffer = 3;
@@ -36,18 +42,18 @@ struct Stall {
 // Takes the payment for a refresh, describes the offer, and says whether new goods are to be drawn.
 bool OpenStall(Account& me, Stall stall, EQueryString query, bool useTicket, ShopOffer& offer) {
     const DateTime now = DateTime::UtcNow();
-    const bool hasEnded = now >= stall.ends;
+    const bool hasEnded = now.AddSeconds(kShortestWaitSeconds) >= stall.ends;
     if (hasEnded) {
         stall.refreshes = 0;
-        stall.ends = now.AddDays(1);
+        stall.ends = now.AddMinutes(kShopCycleMinutes);
     }
     if (query == EQueryString::Refresh) {
-        Require(stall.refreshes < kRefreshesADay, ECode::InputError_ShopRefreshUpperLimit, "No refresh is left today");
+        Require(stall.refreshes < kRefreshesACycle, ECode::InputError_ShopRefreshUpperLimit, "No refresh is left");
         ++stall.refreshes;
         useTicket ? SpendItems(me, kRefreshTicketID, 1) : SpendDiamonds(me, kRefreshDiamonds * stall.refreshes);
     }
     offer.RefreshNeedDiamond = stall.refreshDiamonds = kRefreshDiamonds * (stall.refreshes + 1);
-    offer.CanRefresh = stall.refreshes < kRefreshesADay;
+    offer.CanRefresh = stall.refreshes < kRefreshesACycle;
     offer.NextRefreshTime = stall.ends;
     offer.RemainTime = stall.ends - now;
     offer.Discount = 1;
@@ -223,6 +229,28 @@ void Serve(const Call& call, const ChangeSkin& input, ChangeSkin::Result& result
     result.AlreadyEquipedIDs = skins.AlreadyEquipedIDs;
 }
 
+// The diamonds come from the pack's row, never from the client, and each store order pays once.
+void Serve(const Call& call, const IAPBuy& input, IAPBuy::Result& result) {
+    StoredAccount& me = call.Me();
+    RequireTestCommands(call);
+    Require(call.tables.Shop.HasByID(input.ShopID), ECode::InputError_ShopIDIllegal, "No such pack");
+    const ShopRow pack = call.tables.Shop.GetByID(input.ShopID);
+    Require(pack.Status != ShopRow::EStatus::Hide, ECode::InputError_ShopIDIllegal, "The pack is not sold");
+    const auto purchase = FromJson<StoreBilling::Purchase>(input.PurchaseJson);
+    Require(purchase.productId == pack.ProductID, ECode::InputError_ProductIDDifference,
+            "The order is for another pack");
+    Require(!purchase.orderId.empty(), ECode::InputError_OrderIDEmpty, "The order has no id");
+    Require(me.CreditedOrders.insert(purchase.orderId).second, ECode::InputError_GoogleOrderUsed,
+            "The order was paid out before");
+    me.Info.Diamond_BigInt += pack.GetDiamond;
+    for (const auto& [id, count] :
+         {std::pair(pack.GetItemID1, pack.GetItemNum1), std::pair(pack.GetItemID2, pack.GetItemNum2),
+          std::pair(pack.GetItemID3, pack.GetItemNum3)})
+        GrantItems(me, call.tables, id, count);
+    result.Info = me.Info;
+    result.Items = me.Items;
+}
+
 } // namespace
 
 void AddShopOperations(UserService& service) {
@@ -235,6 +263,7 @@ void AddShopOperations(UserService& service) {
     service.Add<ChangeEquip>(Serve);
     service.Add<TakeOffEquip>(Serve);
     service.Add<ChangeSkin>(Serve);
+    service.Add<IAPBuy>(Serve);
 }
 
 } // namespace Vyperon::LocalServers

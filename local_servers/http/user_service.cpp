@@ -10,6 +10,10 @@ StoredAccount& Call::Me() const {
     return account;
 }
 
+void RequireTestCommands(const Call& call) {
+    Require(call.permissions.testCommands, ECode::Error, "Test commands are off on this server");
+}
+
 UserService::UserService(AccountStore& accounts, const TableSet& tables, const Settings& settings,
                          Permissions permissions)
     : accounts_(accounts), tables_(tables), settings_(settings), permissions_(permissions) {

@@ -11,7 +11,7 @@ namespace Vyperon::LocalServers {
 struct Permissions {
     // Signing in and binding with a Facebook or partner id.
     bool unverifiedSignIn = false;
-    // AddAllSkin and DeleteAccount.
+    // AddAllSkin, DeleteAccount, and store purchases, which nothing here can ask a store about.
     bool testCommands = false;
 };
 
@@ -27,6 +27,8 @@ struct Call {
     // The caller's account. Throws a Refusal without a valid token.
     StoredAccount& Me() const;
 };
+
+void RequireTestCommands(const Call& call);
 
 class UserService {
 public:

@@ -10,6 +10,8 @@
 #include "ui/framework/components.h"
 #include "ui/lobby/components.h"
 #include "ui/match/components.h"
+#include "ui/shops/hero_components.h"
+#include "ui/shops/shop_components.h"
 #include "userserver/session/components.h"
 
 namespace Vyperon {
@@ -22,6 +24,8 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterLobbyComponents(registry);
     RegisterLobbyFeatureComponents(registry);
     RegisterMatchWindowComponents(registry);
+    RegisterHeroShopComponents(registry);
+    RegisterShopComponents(registry);
     RegisterUserServerComponents(registry);
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);

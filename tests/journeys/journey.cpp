@@ -99,6 +99,15 @@ void Journey::StartAsNewPlayer(const std::vector<std::string>& serverOptions) {
     WaitForScene("Scene_TeachLobby");
 }
 
+void Journey::EnterLobby(const std::string& name) {
+    StartAsNewPlayer();
+    Click("Lobby_EditName/name");
+    Type(name);
+    Click("Lobby_EditName/confirm");
+    WaitForScene("Scene_Lobby");
+    EXPECT_EQ(WaitFor("LobbyCommon_Self/profile/name").Text, name);
+}
+
 UiReport Journey::Look() const {
     const std::optional<std::string> json = ReadFile(folder_.Path() / "report.json");
     return json ? FromJson<UiReport>(*json) : UiReport();

@@ -9,15 +9,7 @@ class LobbyJourney : public Journey {
 protected:
     static constexpr const char* kName = "Pistachio";
 
-    // From a fresh data directory, by way of the naming.
-    void EnterLobby() {
-        StartAsNewPlayer();
-        Click("Lobby_EditName/name");
-        Type(kName);
-        Click("Lobby_EditName/confirm");
-        WaitForScene("Scene_Lobby");
-        EXPECT_EQ(WaitFor("LobbyCommon_Self/profile/name").Text, kName);
-    }
+    void EnterLobby() { Journey::EnterLobby(kName); }
 
     // Each tap on the tutorial's cover performs the step that its tip points at.
     void FollowTip(const std::string& tip) {

@@ -1,10 +1,12 @@
 #include "engine/core/files.h"
+#include "engine/device/services.h"
 #include "engine/net/http.h"
 #include "tests/userserver/session_test.h"
 #include "userserver/account/account_rules.h"
 #include "userserver/commands/binding_commands.h"
 #include "userserver/commands/login_commands.h"
 #include "userserver/commands/profile_commands.h"
+#include "userserver/commands/purchase_commands.h"
 #include "userserver/commands/reward_commands.h"
 #include "userserver/commands/shop_commands.h"
 #include "userserver/commands/test_commands.h"
@@ -166,6 +168,102 @@ TEST_F(UserServerTest, SellsWhatIsOnOfferToThoseWhoCanPay) {
     EXPECT_EQ(Send(ChangeSkin{{}, {}, "S002", true, "T001"}).OldEquipID, "S001");
 }
 
+// A pack bought in the store, as the store reports it.
+std::string StoreOrder(const std::string& orderId, const std::string& productId) {
+    return ToJson(StoreBilling::Purchase{.orderId = orderId, .productId = productId});
+}
+
+TEST_F(UserServerTest, RefusesEachBadPurchaseAndPaysADoublePressOnce) {
+    const std::vector<std::string> heroes = Send(QuerySnakeShop()).SnakeList;
+    const auto notOwned = std::ranges::find_if(heroes, [](const std::string& id) {
+        return !AccountSkinExtension::HasSkin(Account::Current().Snake.Skin, id);
+    });
+    ASSERT_NE(notOwned, heroes.end());
+    const std::string hero = *notOwned;
+    const std::string good = Send(QueryPropsShop()).PropsList.begin()->first;
+    const TableSet& tables = UserServer::Table;
+    const BigInt heroPrice = tables.Snake.GetByID(hero).BuyDiamond;
+    const BigInt goodPrice =
+        tables.Prop.HasByID(good) ? tables.Prop.GetByID(good).BuyDiamond : tables.Equip.GetByID(good).BuyDiamond;
+    EditOnServer([&](Account& account) { account.Info.Diamond_BigInt = heroPrice - 1; });
+    Send(QueryResource());
+    Send(BuySnake{{}, hero}, ECode::InputError_LackDiamond);
+    Send(BuySnake{{}, "S999"}, ECode::InputError_SkinID);
+    Send(BuySnake{{}, "../S001"}, ECode::InputError_SkinID);
+    Send(BuyProps{{}, "EQ0009x", 1}, ECode::InputError_NotInShop);
+    Send(BuyProps{{}, good, 100}, ECode::InputError_BuyNums);
+    Send(LumoraRubyToDiamond{{}, ERuby{48}}, ECode::InputError_Price);
+    EXPECT_EQ(Diamonds(), heroPrice - 1);
+
+    // The same purchase twice at once: one is sold, the other refused.
+    const BigInt both = heroPrice + goodPrice;
+    EditOnServer([&](Account& account) { account.Info.Diamond_BigInt = both + both; });
+    const auto soldOnce = [](auto first, auto second) {
+        const ECode codes[] = {first.get().Code, second.get().Code};
+        return std::ranges::count(codes, ECode::Ok) == 1;
+    };
+    EXPECT_TRUE(soldOnce(BuySnake{{}, hero}.RequestAsync(), BuySnake{{}, hero}.RequestAsync()));
+    EXPECT_TRUE(soldOnce(BuyProps{{}, good, 1}.RequestAsync(), BuyProps{{}, good, 1}.RequestAsync()));
+    Send(QueryResource());
+    const Account& after = Account::Current();
+    EXPECT_EQ(after.Info.Diamond_BigInt, both);
+    const SnakeData* bought = AccountSkinExtension::GetHeroByTypeId(after.Snake.Skin, tables.Snake.GetByID(hero).Type);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->DefaultSkinID, hero);
+    Send(BuySnake{{}, hero}, ECode::InputError_SkinIDOwnByUser);
+}
+
+TEST_F(UserServerTest, RefreshesOnACycleWithATicketOrDiamonds) {
+    const auto offer = Send(QuerySnakeShop());
+    EXPECT_NEAR(offer.RemainTime.TotalMinutes(), 180, 0.1);
+    EXPECT_EQ(offer.SnakeList.size(), 3u);
+    // A moment before the end, the next offer is given.
+    DateTime::AdvanceHeldClock(offer.RemainTime - TimeSpan::FromSeconds(1));
+    EXPECT_GE(Send(QueryPropsShop()).RemainTime.TotalSeconds(), 2);
+    EXPECT_GE(Send(QuerySnakeShop()).RemainTime.TotalSeconds(), 2);
+
+    QueryPropsShop refresh;
+    refresh.Refresh = EQueryString::Refresh;
+    const BigInt before = Diamonds();
+    const int cost = Send(QueryPropsShop()).RefreshNeedDiamond;
+    const auto paid = Send(refresh);
+    EXPECT_EQ(Diamonds(), before - cost);
+    EXPECT_FALSE(paid.PropsList.empty());
+    refresh.UseTicket = true;
+    const int tickets = AccountItemsExtension::GetByID(Account::Current().Items, kRefreshTicketID);
+    Send(refresh);
+    EXPECT_EQ(Diamonds(), before - cost);
+    EXPECT_EQ(AccountItemsExtension::GetByID(Account::Current().Items, kRefreshTicketID), tickets - 1);
+    EditOnServer([](Account& account) { account.Items.IDNums[kRefreshTicketID] = 0; });
+    Send(refresh, ECode::InputError_DontHaveItem);
+    refresh.UseTicket = false;
+    EditOnServer([](Account& account) { account.Info.Diamond_BigInt = 0; });
+    Send(QueryResource());
+    Send(refresh, ECode::InputError_LackDiamond);
+}
+
+TEST_F(UserServerTest, PaysAStoreOrderOnceWithTheDiamondsOfItsPack) {
+    const ShopRow pack = UserServer::Table.Shop.GetByID("U003");
+    const auto buy = [](std::string shop, std::string purchase) {
+        IAPBuy command;
+        command.ShopID = std::move(shop);
+        command.PurchaseJson = std::move(purchase);
+        return command;
+    };
+    const BigInt before = Diamonds();
+    EXPECT_EQ(Send(buy("U003", StoreOrder("GPA.1", pack.ProductID))).Info.Diamond_BigInt, before + pack.GetDiamond);
+    const std::pair<IAPBuy, ECode> refusals[] = {
+        {buy("U003", StoreOrder("GPA.1", pack.ProductID)), ECode::InputError_GoogleOrderUsed},
+        {buy("U006", StoreOrder("GPA.2", pack.ProductID)), ECode::InputError_ProductIDDifference},
+        {buy("U999", StoreOrder("GPA.3", pack.ProductID)), ECode::InputError_ShopIDIllegal},
+        {buy("U003", StoreOrder("", pack.ProductID)), ECode::InputError_OrderIDEmpty},
+        {buy("U003", "not an order"), ECode::InputError},
+    };
+    for (const auto& [command, code] : refusals)
+        Send(command, code);
+    EXPECT_EQ(Diamonds(), before + pack.GetDiamond);
+}
+
 TEST_F(UserServerTest, MovesEquipmentBetweenHeroes) {
     EditOnServer([](StoredAccount& account) { GrantItems(account, UserServer::Table, "EQ0003", 1); });
     ASSERT_EQ(AddAllSkin().Request().AccountSkin.IDs.size(), 40u);
@@ -181,6 +279,59 @@ TEST_F(UserServerTest, MovesEquipmentBetweenHeroes) {
     Send(TakeOffEquip{{}, rare, "T001", EEquipType::Head});
     EXPECT_THAT(Send(UseProps{{}, "E0003"}).GetItem, testing::StartsWith("EQ"));
     Send(UseProps{{}, "E0032"}, ECode::InputError_PropsUndefine);
+}
+
+// The same command with a key that may be null, as some clients send it.
+namespace Wire {
+struct ChangeEquip : AccountCommand<ChangeEquip> {
+    std::string NewEquipKey;
+    std::optional<std::string> OldEquipKey;
+    std::string TypeID;
+    EEquipType eEquipType{};
+    VY_FIELDS(NewEquipKey, OldEquipKey, TypeID, eEquipType)
+    using Result = Vyperon::ChangeEquip::Result;
+};
+} // namespace Wire
+
+TEST_F(UserServerTest, TheHeroRoomsCommandsTrustOnlyWhatTheSenderOwns) {
+    EditOnServer([](StoredAccount& account) {
+        account.Items.Equipment.clear();
+        GrantItems(account, UserServer::Table, "EQ0001", 1);
+    });
+    Send(QueryResource());
+    const std::string helmet = AccountItemsExtension::GetUnEquip(Account::Current().Items, EEquipType::Head).at(0).Key;
+
+    Send(ChangeSkin{{}, {}, "S002", true, "T001"}, ECode::InputError_SkinID);
+    Send(ChangeSkin{{}, {}, "S999", true, "T001"}, ECode::InputError_SkinID);
+    Send(ChangeEquip{{}, "a key of somebody else", "", "T001", EEquipType::Head}, ECode::InputError_DontHaveItem);
+    Send(ChangeEquip{{}, helmet, "", "T008", EEquipType::Head}, ECode::InputError_SnakeID);
+    Send(TakeOffEquip{{}, helmet, "T001", EEquipType::Head}, ECode::InputError_SnakeID);
+
+    Wire::ChangeEquip withNull;
+    withNull.NewEquipKey = helmet;
+    withNull.TypeID = "T001";
+    withNull.eEquipType = EEquipType::Head;
+    Wire::ChangeEquip::Result worn;
+    withNull.Request([&](const auto& result) { worn = result; }, {});
+    EXPECT_EQ(worn.newSnakeData.EquipID.ValueOr("Head"), helmet);
+    EXPECT_FALSE(worn.oldSnakeData);
+    Send(QueryResource());
+    Send(ChangeEquip{{}, helmet, helmet, "T001", EEquipType::Head}, ECode::InputError_AlreadyEquiped);
+    EXPECT_EQ(Send(TakeOffEquip{{}, helmet, "T001", EEquipType::Head}).snakedata.TypeID, "T001");
+
+    // Play counts unlock skins on the server; the client only learns of them.
+    EditOnServer([](StoredAccount& account) {
+        account.Snake.SkinPlayNums["T001"] = 3;
+        UnlockEarnedSkins(account, UserServer::Table);
+    });
+    Send(QueryResource());
+    EXPECT_TRUE(AccountSkinExtension::HasSkin(Account::Current().Snake.Skin, "S002"));
+    EXPECT_FALSE(AccountSkinExtension::HasSkin(Account::Current().Snake.Skin, "S003"));
+    EXPECT_EQ(Send(ChangeSkin{{}, {}, "S002", true, "T001"}).OldEquipID, "S001");
+
+    SystemConfig::AccessToken = "forged";
+    EXPECT_EQ(ChangeSkin({}, {}, "S001", true).RequestAsync().get().Code, ECode::AuthenticationFail);
+    EXPECT_EQ(TakeOffEquip({}, helmet, "T001", EEquipType::Head).RequestAsync().get().Code, ECode::AuthenticationFail);
 }
 
 TEST_F(UserServerTest, FollowsPostsBountiesAndBindsAccounts) {
@@ -225,6 +376,10 @@ TEST_F(StrictUserServerTest, NeitherSignsInWithAnUnprovenIdNorAnswersTheTestComm
     Send(ClientBindingLumora{{}, before.Info.Name}, ECode::InputError_LumoraDoNotBinding);
     EXPECT_EQ(AddAllSkin().Request().Code, ECode::Error);
     EXPECT_EQ(DeleteAccount().Request().Code, ECode::Error);
+    IAPBuy unproven;
+    unproven.ShopID = "U001";
+    unproven.PurchaseJson = StoreOrder("GPA.9", UserServer::Table.Shop.GetByID("U001").ProductID);
+    Send(unproven, ECode::Error);
     EditOnServer([&](const StoredAccount& stored) {
         EXPECT_EQ(ToJson(stored.Snake.Skin), ToJson(before.Snake.Skin));
         EXPECT_TRUE(stored.FaceBook.UserId.empty() && stored.Lumora.OpenID.empty());

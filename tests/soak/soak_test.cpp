@@ -1,5 +1,6 @@
-// Long sessions in one process, in a real window on the software renderer: what the game holds must level off.
-// scripts/soak runs them; they are too long for the test suite.
+// Long sessions in one process, in a real window on the software renderer: twenty matches in a row, twenty visits to
+// the hero room, and a varied session. What the game holds must level off. scripts/soak runs them; they are too long
+// for the test suite.
 #include "foundation/text/term_store.h"
 #include "tests/screenshots/screenshot.h"
 #include "tests/support/match_steps.h"
@@ -200,6 +201,26 @@ TEST_F(VariedSoak, EveryModeMapLanguageAndWindowInTurnLevelOff) {
     }
     for (const Memory& memory : cycles)
         EXPECT_LE(memory.residentBytes, kMostBytes);
+}
+
+// Each visit builds the room, its preview and its panels, and leaving destroys them.
+TEST_F(Soak, TwentyVisitsToTheHeroRoomLevelOff) {
+    Memory afterThird, afterLast;
+    for (int visit = 1; visit <= kMatches; ++visit) {
+        LobbySteps::Tap("Lobby_Self/heroes");
+        WaitForWindow(UITheme_EWindow::HeroShop_Self);
+        Engine::Current().Run(kSettleSeconds);
+        LobbySteps::Tap("HeroShop_Self/back");
+        WaitForWindow(UITheme_EWindow::Lobby_Self);
+        Engine::Current().Run(kSettleSeconds);
+        const Memory memory = Memory::Now();
+        std::printf("after visit %2d: %zu MiB allocated, %zu MiB resident\n", visit, memory.heapBytes >> 20,
+                    memory.residentBytes >> 20);
+        afterThird = visit == 3 ? memory : afterThird;
+        afterLast = memory;
+    }
+    EXPECT_LE(static_cast<double>(afterLast.heapBytes), static_cast<double>(afterThird.heapBytes) * kMostGrowth);
+    EXPECT_LT(afterLast.residentBytes, kMostBytes);
 }
 
 } // namespace

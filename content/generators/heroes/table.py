@@ -9,6 +9,7 @@ UNLOCKS = [(ROOT, 0), (BY_PLAYS, 3), (BY_KILLS, 10), (BY_PLAYS, 25), (BY_KILLS, 
 ABILITIES = ["LengthRank", "SpeedRank", "AgilityRank", "AppetiteRank", "CooldownRank"]
 DIAMOND = 1
 SHOWCASE = "B001"
+FIVE_SKINS = 0  # the other class has one skin
 
 
 def row(skin):
@@ -19,7 +20,7 @@ def row(skin):
     return {
         "ID": skin.id, "NameTerm": f"Snake_Name_{skin.id}", "DescTerm": f"Snake_Desc_{hero_type}",
         "StoryTerm": f"Snake_Story_{hero_type}", "Showcase": SHOWCASE, "Race": hero.race, "RaceIcon": f"{basic_id}_f",
-        "Class": skin.place + 1, "Icon": skin.id, "Model": skin.id, "HexColor": skin.palette.main,
+        "Class": FIVE_SKINS, "Icon": skin.id, "Model": skin.id, "HexColor": skin.palette.main,
         "Material": f"{skin.id}_skin", "Type": hero_type, "BasicSkinID": basic_id,
         "UnlockType": unlock_type, "UnlockValue": unlock_value, "Rank": hero.rank, "Energy": 10, "Range": 1, "Speed": 1,
         "ClaimFragment": 20 * (hero.rank + 1), "ClaimCurrency": DIAMOND, "ClaimPrice": hero.price // 10,

@@ -9,6 +9,9 @@
 #include "match/offline/train.h"
 #include "match/world/world_manager.h"
 #include "network/packets/codes.h"
+#include "userserver/account/account.h"
+
+#include <charconv>
 
 namespace Vyperon {
 namespace {
@@ -17,6 +20,18 @@ using namespace VyperPacket;
 using Hub = DudavIzaveWorldManager;
 
 constexpr int kSpheresAtStart = 500;
+
+// The number of the skin that the player chose for battle, such as 7 for "S007"; none before a login.
+std::optional<std::uint8_t> ChosenSkinNumber() {
+    if (!Account::mAccount)
+        return std::nullopt;
+    const std::string& id = Account::mAccount->Snake.Skin.EquipID;
+    int number = 0;
+    const auto [end, error] =
+        std::from_chars(id.data() + std::min<std::size_t>(1, id.size()), id.data() + id.size(), number);
+    const bool isSkin = id.starts_with('S') && error == std::errc() && end == id.data() + id.size();
+    return isSkin && number > 0 && number <= 255 ? std::optional(static_cast<std::uint8_t>(number)) : std::nullopt;
+}
 constexpr int kStepsPerCharacterStep = 5;
 constexpr int kFrozenClockSeconds = 99;
 constexpr std::size_t kMostFoodForRemains = 500;
@@ -27,9 +42,10 @@ constexpr int kDiamondsPerRing = 8;
 void MainCaculate::OnCreated() {
     SceneSingleton::OnCreated();
     spheres_ = &SceneObject::Create("Simulation");
-    if (Hub::CurrentRoomType == Hub::RoomType::Train)
+    if (Hub::CurrentRoomType == Hub::RoomType::Train) {
+        rebootKey = ChosenSkinNumber().value_or(rebootKey);
         Object().Add<train>();
-    else if (Hub::CurrentRoomType == Hub::RoomType::DebugOffLine)
+    } else if (Hub::CurrentRoomType == Hub::RoomType::DebugOffLine)
         Object().Add<standardTest>();
 }
 

@@ -44,7 +44,9 @@ void LobbyCommon_Self::ShowPriceRoomInfo(bool isShow) {
     IsShowPriceRoom = isShow;
     if (isShow)
         JoinRoomType = UIWorld::JoinRoomType;
-    const auto format = isShow ? CommonTheme::DigitalComma : CommonTheme::DigitalConversion;
+    // What is paid to the diamond shows whole: the rooms' prices and the shop's.
+    const bool isWhole = isShow || Model().IsWindowOpen(UITheme_EWindow::Lobby_Shop);
+    const auto format = isWhole ? CommonTheme::DigitalComma : CommonTheme::DigitalConversion;
     Diamand = format(Account::Current().Info.Diamond_BigInt);
     Ruby = format(Account::Current().Info.Ruby);
 }

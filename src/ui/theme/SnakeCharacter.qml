@@ -1,5 +1,5 @@
 // A jointed toy snake that faces right. Animations: Idle01, Talk, Cheer, Dizzy, Sleep, and Crawl, in which it stretches
-// out to the left of its square.
+// out to the left of its square; the shops' guides also know them as Idle_01 and Talk_01.
 import QtQuick
 
 Skeleton {
@@ -15,9 +15,10 @@ Skeleton {
         Sprout: { skin: "#5FE06A", stripe: "#E4F96B" }, Ember: { skin: "#FF6B4A", stripe: "#FFC53D" },
         Finn: { skin: "#4FC3FF", stripe: "#D9F6FF" }, Mochi: { skin: "#FFB1D4", stripe: "#FFF6F0" }
     })
-    readonly property bool crawling: current === "Crawl"
-    readonly property real hop: current === "Cheer" ? Math.abs(wave(1)) : 0
-    readonly property bool blinking: current === "Sleep" || (current === "Idle01" && hump(0.8, 0.86) > 0)
+    readonly property string pose: ({ Idle_01: "Idle01", Talk_01: "Talk" })[current] ?? current
+    readonly property bool crawling: pose === "Crawl"
+    readonly property real hop: pose === "Cheer" ? Math.abs(wave(1)) : 0
+    readonly property bool blinking: pose === "Sleep" || (pose === "Idle01" && hump(0.8, 0.86) > 0)
 
     // The place of the body at `t`, from the neck (0) to the tip of the tail (1), on a square of 500.
     function spine(t) {
@@ -31,12 +32,12 @@ Skeleton {
         }
         const neck = Math.max(0, 1 - t * 2.4), tail = Math.max(0, t * 3 - 2)
         return Qt.point(along(0) + wave(1, t) * 12 * neck + wave(2) * 18 * tail,
-                        along(1) + (wave(2) * 5 - hop * 46 + (current === "Sleep" ? 50 : 0)) * neck)
+                        along(1) + (wave(2) * 5 - hop * 46 + (pose === "Sleep" ? 50 : 0)) * neck)
     }
 
     width: size
     height: size
-    clips: ({ Idle01: 3.2, Talk: 1.6, Cheer: 1.1, Dizzy: 1.4, Sleep: 4, Crawl: 0.9 })
+    clips: ({ Idle01: 3.2, Talk: 1.6, Cheer: 1.1, Dizzy: 1.4, Sleep: 4, Crawl: 0.9, Idle_01: 3.2, Talk_01: 1.6 })
     animation: "Idle01"
 
     Item {
@@ -71,7 +72,7 @@ Skeleton {
             x: neck.x + (snake.crawling ? 50 : 8)
             y: neck.y - (snake.crawling ? 44 : 62)
             scale: snake.crawling ? 0.84 : 1
-            rotation: snake.current === "Sleep" ? 14 + snake.wave(1) * 3 : snake.wave(1, 0.15) * (snake.current === "Dizzy" ? 13 : 5)
+            rotation: snake.pose === "Sleep" ? 14 + snake.wave(1) * 3 : snake.wave(1, 0.15) * (snake.pose === "Dizzy" ? 13 : 5)
 
             Picture {
                 x: -150
@@ -84,14 +85,14 @@ Skeleton {
             }
             Picture { x: -140; y: -110; width: 280; height: 220; sprite: "snake_head"; color: snake.looks[snake.hero].skin }
             Picture {
-                readonly property real open: snake.current === "Talk" ? 0.65 + 0.35 * snake.wave(4) : 1
+                readonly property real open: snake.pose === "Talk" ? 0.65 + 0.35 * snake.wave(4) : 1
                 x: -36
                 y: 24
                 width: 110
                 height: 76 * open
                 fillMode: Image.Stretch
-                sprite: snake.current === "Dizzy" ? "snake_frown"
-                        : ["Talk", "Cheer", "Crawl"].includes(snake.current) ? "snake_laugh" : "snake_smile"
+                sprite: snake.pose === "Dizzy" ? "snake_frown"
+                        : ["Talk", "Cheer", "Crawl"].includes(snake.pose) ? "snake_laugh" : "snake_smile"
             }
             Repeater {
                 model: 2
@@ -101,7 +102,7 @@ Skeleton {
 
                     Picture { anchors.centerIn: parent; width: 96; height: 108; sprite: snake.blinking ? "snake_lid" : "snake_eye" }
                     Picture {
-                        readonly property bool dizzy: snake.current === "Dizzy"
+                        readonly property bool dizzy: snake.pose === "Dizzy"
                         x: (dizzy ? 0 : 7 + snake.wave(1) * 3) - 30
                         y: -27
                         width: 60

@@ -75,12 +75,10 @@ bool GameSystem::InAppPurchase(const std::string& shopID, const std::string& pur
     command.ReceiptBase64 = receipt;
     // An order that was credited earlier must be consumed too, or its product could never be bought again.
     bool wasCreditedEarlier = false;
-    const bool isCredited = RunCommand(
-        command, [](const IAPBuy::Result&) { World::GameSystemEvents()->fireDiamondChange(); },
-        [&](ECode code, const std::string& msg) {
-            wasCreditedEarlier = code == ECode::InputError_GoogleOrderUsed;
-            Log::Error("{}", msg);
-        });
+    const bool isCredited = RunCurrencyCommand(command, {}, [&](ECode code, const std::string& msg) {
+        wasCreditedEarlier = code == ECode::InputError_GoogleOrderUsed;
+        Log::Error("{}", msg);
+    });
     if (const auto store = World::IAPMgr(); store && (isCredited || wasCreditedEarlier))
         store->Consume(UserServer::Table.Shop.GetByID(shopID).ProductID);
     return isCredited;

@@ -42,6 +42,8 @@ public:
 
     void OnCreated() override;
     void OnStart() override;
+    // Puts another store in the platform's place, such as one that tests drive.
+    void UseStore(std::unique_ptr<InAppPurchase> store) { mIAPImpl = std::move(store); }
 
 private:
     void RequestPrices();
