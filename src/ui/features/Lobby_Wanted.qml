@@ -3,8 +3,6 @@ import QtQuick
 Popup {
     id: window
 
-    readonly property var emblems: ["Rank_1", "Rank_2", "Rank_3", "Rank_Star", "Icon_Swords"]
-
     title: term("Lobby_Wanted_Title")
     panelWidth: 1560
     panelHeight: 740
@@ -41,7 +39,7 @@ Popup {
                     width: 150
                     height: 150
                     opacity: row.IsEnoughAmount ? 1 : 0.5
-                    sprite: window.emblems[row.PostRewardLevel] ?? ""
+                    sprite: "Wanted_" + row.PostRewardLevel
                 }
                 Heading {
                     id: name
