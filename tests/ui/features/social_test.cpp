@@ -5,6 +5,7 @@
 #include "ui/features/lobby_personal_information.h"
 #include "ui/features/lobby_wanted.h"
 #include "ui/features/social_support.h"
+#include "userserver/commands/string_encrypt.h"
 
 namespace Vyperon {
 namespace {
@@ -39,6 +40,15 @@ protected:
         for (const Lobby_Community_Attention_Player_Context& row : Friends().ItemAttentionList)
             names.push_back(row.Name);
         return names;
+    }
+    // Answers the command with that reply, as a server that leaves out what it has not would.
+    void Answer(const std::string& command, const std::string& reply) {
+        servers.Web().Intercept(
+            [=](const LocalServers::HttpRequest& request) -> std::optional<LocalServers::HttpReply> {
+                if (request.path != "/" + command)
+                    return std::nullopt;
+                return LocalServers::HttpReply{StringEncrypt::Encrypt(reply, Settings::Current().UserKey)};
+            });
     }
     static int BountiesOn(LocalServers::Servers& servers, const std::string& name) {
         return servers.Accounts().Transact(
@@ -141,6 +151,52 @@ TEST_F(SocialTest, AFailedListStaysLoadingAndAFailedPageSaysWhy) {
     EXPECT_FALSE(IsBusy());
     EXPECT_FALSE(IsOpen(UITheme_EWindow::Lobby_PersonalInformation));
     TakeMessage();
+    servers.Web().Intercept({});
+}
+
+TEST_F(SocialTest, RepliesWithoutTheirListsShowEmptyStates) {
+    Answer("QueryLeaderBoard", R"({"Code":1})");
+    OpenBoard();
+    EXPECT_EQ(Board().Status, Lobby_Leaderboard_Context::EStatus::NoHave);
+    EXPECT_TRUE(Ui::IsShown("=" + GetText("Lobby_Leaderboard_Empty")));
+    ASSERT_EQ(Board().ItemPlayer.Count(), 1);
+    EXPECT_EQ(Board().ItemPlayer[0].Ranking, "-");
+    LobbySteps::Tap("Lobby_Leaderboard/close");
+
+    // An event without the other player's record is a row without a face, not a fault.
+    Answer("QueryInteractionEvent", R"({"Code":1,"Events":[{"Name":"Mango","Event":0}]})");
+    OpenFriends();
+    ASSERT_EQ(Friends().ItemAttentionList.Count(), 1);
+    EXPECT_EQ(Friends().ItemAttentionList[0].Avatar, "");
+    Answer("QueryInteractionEvent", R"({"Code":1})");
+    LobbySteps::Tap("Lobby_Community/close");
+    OpenFriends();
+    EXPECT_FALSE(Friends().IsHaveAttentionList);
+    LobbySteps::Tap("Lobby_Community/close");
+
+    Answer("QueryWinRecords", R"({"Code":1})");
+    LobbySteps::Tap("LobbyCommon_Self/profile");
+    LobbySteps::Tap("Lobby_PersonalInformation/tab2");
+    EXPECT_FALSE(Profile().IsHaveWinsRecordList);
+    servers.Web().Intercept({});
+}
+
+TEST_F(SocialTest, FailedRecordsAndFollowsSayWhyAndLeaveNoClock) {
+    BreakPath("/QueryWinRecords");
+    LobbySteps::Tap("LobbyCommon_Self/profile");
+    LobbySteps::Tap("Lobby_PersonalInformation/tab2");
+    EXPECT_FALSE(IsBusy());
+    TakeMessage();
+    LobbySteps::Tap("Lobby_PersonalInformation/close");
+    servers.Web().Intercept({});
+
+    ShowPlayer("Mango");
+    BreakPath("/OperateInteraction");
+    LobbySteps::Tap("Lobby_PersonalInformation/follow");
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(TakeMessage(), "【Mango】 " + GetText("Lobby_PersonalInformation_026"));
+    EXPECT_FALSE(Profile().IsAttention);
+    EXPECT_TRUE(IsOpen(UITheme_EWindow::Lobby_PersonalInformation));
     servers.Web().Intercept({});
 }
 
