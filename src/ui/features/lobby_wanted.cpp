@@ -19,12 +19,11 @@ void Lobby_Wanted_Context::Init() {
     Diamond = Account::Current().Info.Diamond_BigInt.ToString();
 }
 
-Lobby_Wanted::Lobby_Wanted() : LobbyDialog(UITheme_EWindow::Lobby_Wanted) {
+Lobby_Wanted::Lobby_Wanted() : FrontDialog(UITheme_EWindow::Lobby_Wanted) {
     AddCommand("PostReward", this, &Lobby_Wanted::PostReward);
 }
 
 void Lobby_Wanted::OpenInit() {
-    Model().SetLastSibling(Window());
     CreateItem();
     NowUseWanted = nullptr;
     Init();

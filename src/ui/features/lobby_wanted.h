@@ -27,7 +27,7 @@ struct Lobby_Wanted_Context : DataContext {
     void Init();
 };
 
-class Lobby_Wanted final : public LobbyDialog<Lobby_Wanted_Context> {
+class Lobby_Wanted final : public FrontDialog<Lobby_Wanted_Context> {
 public:
     // The levels offered, dearest first.
     static constexpr std::array rewardLevelList{EPostRewardLevel::God, EPostRewardLevel::Dragon,
