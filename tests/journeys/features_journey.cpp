@@ -124,5 +124,49 @@ TEST_F(FeaturesJourney, APlayerClaimsAMissionUsesFoodSendsFeedbackAndRedeemsACod
     WaitFor("Lobby_Self/start");
 }
 
+TEST_F(FeaturesJourney, APlayerFollowsAnotherFromTheRankingPostsABountyAndSeesTheMatchInTheProfile) {
+    BecomeNamedPlayer("Hazelnut");
+    PlayOneMatch();
+    Click("Lobby_PriceRoom/close");
+    WaitUntilGone("Lobby_PriceRoom/quickJoin");
+
+    Click("Lobby_Self/ranking");
+    Click("place1");
+    const std::string other = WaitFor("Lobby_PersonalInformation/name").Text;
+    ASSERT_FALSE(other.empty());
+    Click("Lobby_PersonalInformation/follow");
+    EXPECT_EQ(TakeMessage(), "【" + other + "】 is on your follow list now!");
+    WaitUntilGone("Lobby_PersonalInformation/follow");
+
+    Click("place1");
+    Click("Lobby_PersonalInformation/bounty");
+    Click("level4");
+    SavePicture("bounty");
+    Click("Lobby_Wanted/post");
+    EXPECT_EQ(TakeMessage(), "Your bounty is posted!");
+    WaitUntilGone("Lobby_Wanted/post");
+    Click("Lobby_PersonalInformation/close");
+    WaitUntilGone("Lobby_PersonalInformation/follow");
+    Click("Lobby_Leaderboard/close");
+    WaitUntilGone("Lobby_Leaderboard/mine");
+
+    Click("Lobby_Self/friends");
+    EXPECT_EQ(WaitFor("person0/name").Text, other);
+    SavePicture("friends");
+    Click("person0");
+    Click("Lobby_PersonalInformation/follow");
+    EXPECT_EQ(TakeMessage(), "You no longer follow 【" + other + "】");
+    WaitUntilGone("person0");
+    Click("Lobby_Community/close");
+    WaitUntilGone("Lobby_Community/close");
+
+    Click("LobbyCommon_Self/profile");
+    Click("Lobby_PersonalInformation/tab2");
+    EXPECT_THAT(WaitFor("record0/when").Text, HasSubstr("min ago"));
+    SavePicture("matches");
+    Click("Lobby_PersonalInformation/close");
+    WaitFor("Lobby_Self/start");
+}
+
 } // namespace
 } // namespace Vyperon

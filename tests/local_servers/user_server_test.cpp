@@ -354,6 +354,71 @@ TEST_F(UserServerTest, FollowsPostsBountiesAndBindsAccounts) {
     EXPECT_EQ(QueryResource().RequestAsync().get().Code, ECode::AuthenticationFail);
 }
 
+TEST_F(UserServerTest, ALonePlayerSeesFullBoardsAndOthersWithRecords) {
+    for (const ERankMode mode : {ERankMode::Diamond, ERankMode::Ruby, ERankMode::SumKillNums, ERankMode::SurvivalTime})
+        for (const ETimeMode period : {ETimeMode::Daily, ETimeMode::Weekly, ETimeMode::Monthly, ETimeMode::Total}) {
+            const auto board = Send(QueryLeaderBoard{{}, mode, period});
+            EXPECT_GE(board.PlayerDatas.size(), 30u);
+            EXPECT_EQ(board.My.mName, Account::Current().Info.Name);
+        }
+    Send(QueryLeaderBoard{{}, ERankMode::Null, ETimeMode::Total}, ECode::InputError_Rank);
+
+    const PlayerData mango = Send(QueryLeaderBoard_PlayerData{{}, "mango"}).PlayerData;
+    EXPECT_EQ(mango.Name, "Mango");
+    EXPECT_FALSE(mango.HeroList.empty());
+    EXPECT_TRUE(mango.AchievementList.contains(EAchievement::StandardLv));
+    servers.Accounts().Transact(
+        [](Transaction& transaction) { EXPECT_FALSE(transaction.Named("Mango").Battle.WinsRecord.empty()); });
+}
+
+TEST_F(UserServerTest, SocialCommandsRefuseForgedTokensUnknownPlayersAndTheSenderHimself) {
+    const std::string me = Account::Current().Info.Name;
+    const BigInt before = Diamonds();
+    Send(QueryLeaderBoard_PlayerData{{}, "Nobody at all"}, ECode::InputError_AccountDoNotExist);
+    Send(PostReward{{}, "Nobody at all", EPostRewardLevel::Wolf}, ECode::InputError_AccountDoNotExist);
+    Send(PostReward{{}, me, EPostRewardLevel::Wolf}, ECode::InputError_Player);
+    Send(PostReward{{}, "Mango", static_cast<EPostRewardLevel>(5)}, ECode::InputError_Price);
+    Send(PostReward{{}, "Mango", static_cast<EPostRewardLevel>(-1)}, ECode::InputError_Price);
+    Send(OperateInteraction{{}, me, EEventType::Follow}, ECode::InputError_Player);
+    Send(OperateInteraction{{}, "Nobody at all", EEventType::Follow}, ECode::InputError_AccountDoNotExist);
+    Send(OperateInteraction{{}, "Mango", EEventType::CancelFollow}, ECode::InputError_NotFollow);
+    EXPECT_EQ(Diamonds(), before);
+
+    const std::string token = SystemConfig::AccessToken;
+    SystemConfig::AccessToken = "forged";
+    const auto codeOf = [](const auto& command) { return EnumName(command.RequestAsync().get().Code); };
+    const std::string refused = EnumName(ECode::AuthenticationFail);
+    EXPECT_EQ(codeOf(QueryLeaderBoard{{}, ERankMode::Diamond, ETimeMode::Total}), refused);
+    EXPECT_EQ(codeOf(QueryLeaderBoard_PlayerData{{}, "Mango"}), refused);
+    EXPECT_EQ(codeOf(QueryWinRecords()), refused);
+    EXPECT_EQ(codeOf(QueryInteractionEvent()), refused);
+    EXPECT_EQ(codeOf(QueryPlayerData{{}, EPlayerListType::Friend, 10}), refused);
+    EXPECT_EQ(codeOf(OperateInteraction{{}, "Mango", EEventType::Follow}), refused);
+    EXPECT_EQ(codeOf(PostReward{{}, "Mango", EPostRewardLevel::Wolf}), refused);
+    SystemConfig::AccessToken = token;
+    servers.Accounts().Transact([&](Transaction& transaction) {
+        const StoredAccount& mango = transaction.Named("Mango");
+        EXPECT_TRUE(mango.Bounties.empty());
+        EXPECT_EQ(std::ranges::count(mango.Followers, transaction.Named(me).id, &Deed::By), 0);
+    });
+}
+
+TEST_F(UserServerTest, ABountyIsChargedOnceAndOnlyToThoseWhoCanPay) {
+    EditOnServer([](StoredAccount& account) { account.Info.Diamond_BigInt = 150; });
+    Send(QueryResource());
+    EXPECT_EQ(Send(PostReward{{}, "Mango", EPostRewardLevel::Wolf}).Diamond_BigInt.ToString(), "50");
+    Send(PostReward{{}, "Mango", EPostRewardLevel::Wolf}, ECode::InputError_LackDiamond);
+    Send(PostReward{{}, "Mango", EPostRewardLevel::God}, ECode::InputError_LackDiamond);
+    EXPECT_EQ(Diamonds(), 50);
+    servers.Accounts().Transact([](Transaction& transaction) {
+        const std::vector<Deed>& bounties = transaction.Named("Mango").Bounties;
+        ASSERT_EQ(bounties.size(), 1u);
+        EXPECT_EQ(bounties[0].Amount, 100);
+    });
+    const auto posted = Send(QueryPlayerData{{}, EPlayerListType::WhoPostMeReward, 100});
+    EXPECT_TRUE(posted.WhoPostMeRewards.PostReward.empty()) << "the bounty is on Mango, not on the poster";
+}
+
 // As the servers run by default.
 class StrictUserServerTest : public UserServerTest {
 protected:

@@ -1,4 +1,4 @@
-// The lobby's feature windows: missions, bag, feedback, gift code and notices.
+// The lobby's feature windows: missions, bag, feedback, gift code, notices, ranking, profiles, friends and bounties.
 #include "local_servers/accounts/account_upkeep.h"
 #include "tests/screenshots/screenshot.h"
 #include "tests/support/lobby_steps.h"
@@ -60,6 +60,40 @@ TEST_F(FeatureScreenshot, FeedbackGiftCodeAndNotices) {
     LobbySteps::Tap("Lobby_System/close");
     OpenFromMenu("notices");
     Take("Lobby_WebNotice");
+}
+
+TEST_F(FeatureScreenshot, RankingProfilesFriendsAndBounties) {
+    servers.Accounts().Transact([](LocalServers::Transaction& transaction) {
+        Account& account = transaction.Named("Noodles");
+        account.Battle.WinsRecord = {
+            {.ResultTime = DateTime::UtcNow().AddMinutes(-42), .SkinID = "S001", .Rank = 1, .FinalResource = 860},
+            {.ResultTime = DateTime::UtcNow().AddDays(-3),
+             .RoomType = ERoomType::Lumora,
+             .SkinID = "S006",
+             .Rank = 7,
+             .FinalResource = 120}};
+    });
+    ClickAndTake("Lobby_Self/ranking", "Lobby_Leaderboard");
+    ClickAndTake("place1", "Lobby_PersonalInformation_Other");
+    ClickAndTake("Lobby_PersonalInformation/bounty", "Lobby_Wanted");
+    ClickAndTake("level4", "Lobby_Wanted_Chosen");
+    LobbySteps::Tap("Lobby_Wanted/close");
+    ClickAndTake("Lobby_PersonalInformation/follow", "Lobby_PersonalInformation_Followed");
+    LobbySteps::Tap("Common_ShowMessage/confirm");
+    LobbySteps::Tap("Lobby_Leaderboard/close");
+
+    ClickAndTake("Lobby_Self/friends", "Lobby_Community");
+    LobbySteps::Tap("Lobby_Community/close");
+    ClickAndTake("LobbyCommon_Self/profile", "Lobby_PersonalInformation");
+    ClickAndTake("Lobby_PersonalInformation/tab1", "Lobby_PersonalInformation_Links");
+    ClickAndTake("Lobby_PersonalInformation/tab2", "Lobby_PersonalInformation_Matches");
+}
+
+TEST_F(FeatureScreenshot, EmptySocialLists) {
+    ClickAndTake("Lobby_Self/friends", "Lobby_Community_Empty");
+    LobbySteps::Tap("Lobby_Community/close");
+    LobbySteps::Tap("LobbyCommon_Self/profile");
+    ClickAndTake("Lobby_PersonalInformation/tab2", "Lobby_PersonalInformation_NoMatches");
 }
 
 } // namespace

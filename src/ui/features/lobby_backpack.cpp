@@ -89,11 +89,7 @@ void Lobby_Backpack::CreateTag() {
 void Lobby_Backpack::UseTag(int index) {
     if (index < 0 || index >= ItemTag.Count())
         return;
-    if (Lobby_Backpack_Tag_Context* shown = NowUseTag.Get())
-        shown->IsUsing = false;
-    NowUseTag = ItemTag.Share(index);
-    Tag = *NowUseTag->Type;
-    NowUseTag->IsUsing = true;
+    Tag = *ChooseTag(NowUseTag, ItemTag, index).Type;
     UpdateList(Tag);
 }
 
