@@ -99,8 +99,8 @@ void Journey::StartAsNewPlayer(const std::vector<std::string>& serverOptions) {
     WaitForScene("Scene_TeachLobby");
 }
 
-void Journey::EnterLobby(const std::string& name) {
-    StartAsNewPlayer();
+void Journey::EnterLobby(const std::string& name, const std::vector<std::string>& serverOptions) {
+    StartAsNewPlayer(serverOptions);
     Click("Lobby_EditName/name");
     Type(name);
     Click("Lobby_EditName/confirm");

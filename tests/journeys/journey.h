@@ -26,7 +26,7 @@ protected:
     // Starts both, and takes a new player past the opening, to the naming.
     void StartAsNewPlayer(const std::vector<std::string>& serverOptions = {});
     // From a fresh data directory, by way of the naming.
-    void EnterLobby(const std::string& name);
+    void EnterLobby(const std::string& name, const std::vector<std::string>& serverOptions = {});
 
     // The latest report; empty before the first.
     UiReport Look() const;

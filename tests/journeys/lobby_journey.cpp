@@ -9,7 +9,8 @@ class LobbyJourney : public Journey {
 protected:
     static constexpr const char* kName = "Pistachio";
 
-    void EnterLobby() { Journey::EnterLobby(kName); }
+    // The partner room's computer players fill it at once; its count-down leaves a slow machine time for the clicks.
+    void EnterLobby() { Journey::EnterLobby(kName, {"--count-down-seconds", "30"}); }
 
     // Each tap on the tutorial's cover performs the step that its tip points at.
     void FollowTip(const std::string& tip) {
