@@ -1,6 +1,5 @@
 #include "ui/lobby/lobby_self.h"
 
-#include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
 #include "network/gameserver/game_process.h"
@@ -180,10 +179,7 @@ void Lobby_Self::DebugOffLine() {
 void Lobby_Self::SkinRoom() {
     if (!IsOpen)
         return;
-    if (Assets::Find("scenes", EnumName(EBunldeName::Scene_HeroShop)))
-        UIWorld::LoadSceneTheme()->MoveScene(EBunldeName::Scene_HeroShop);
-    else
-        ShowComingSoon();
+    UIWorld::LoadSceneTheme()->MoveScene(EBunldeName::Scene_HeroShop);
 }
 
 void Lobby_Self::GameDescription() {

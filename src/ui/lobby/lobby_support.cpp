@@ -1,5 +1,6 @@
 #include "ui/lobby/lobby_support.h"
 
+#include "engine/core/log.h"
 #include "network/gameserver/game_server.h"
 #include "ui/framework/windows/common_loading.h"
 
@@ -28,11 +29,7 @@ void OpenFeature(UITheme_EWindow window) {
     if (const auto lobby = UIWorld::UITheme_LobbyScene(); lobby->FindWindow(window))
         lobby->UseWindow(window);
     else
-        ShowComingSoon();
-}
-
-void ShowComingSoon() {
-    CommonTheme::ConfirmWindow(GetText("Lobby_Self_ComingSoon"));
+        Log::Error("The lobby has no window {}", EnumName(window));
 }
 
 } // namespace Vyperon

@@ -28,9 +28,8 @@ inline std::string FaceOf(const std::string& skinID) {
     return skinID.empty() ? "" : skinID + "_f";
 }
 
-// Opens a lobby window, or tells the player that this version lacks it.
+// Opens a lobby window that the lobby scene lists.
 void OpenFeature(UITheme_EWindow window);
-void ShowComingSoon();
 
 // Highlights the tag at the index in place of the one before, and gives it.
 template <class Tag>
