@@ -36,7 +36,7 @@ struct ManyAccounts {
     }();
     AccountStore accounts{folder / "accounts.sqlite"};
     TableSet tables;
-    UserService service{accounts, tables};
+    UserService service{accounts, tables, Settings::Current()};
     std::string token;
 };
 

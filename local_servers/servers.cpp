@@ -45,8 +45,8 @@ Servers::Servers(const Options& options)
     const Permissions permissions{.unverifiedSignIn =
                                       options.allowUnverifiedSignIn.value_or(settings_.AllowUnverifiedSignIn),
                                   .testCommands = options.allowTestCommands.value_or(settings_.AllowTestCommands)};
-    web_ = std::make_unique<WebServers>(ports, options.advertisedGamePort.value_or(game_->Port()), settings_.UserKey,
-                                        accounts_, tables_, permissions);
+    web_ = std::make_unique<WebServers>(ports, options.advertisedGamePort.value_or(game_->Port()), settings_, accounts_,
+                                        tables_, FeedbackFile(options.dataDirectory), permissions);
 
     // Settings that lead to other servers are the user's own, and stay.
     const std::string& agent = settings_.AgentServerUrl;

@@ -22,6 +22,11 @@ struct Options {
     std::optional<int> advertisedGamePort;
 };
 
+// Where the players' feedback reports are kept.
+inline std::filesystem::path FeedbackFile(const std::filesystem::path& dataDirectory) {
+    return dataDirectory / "feedback.jsonl";
+}
+
 // They serve from construction to destruction. settings.json is made with random keys when it is absent.
 class Servers {
 public:

@@ -208,6 +208,11 @@ def generate(out):
             "Icon_Gold": coin() + solid(star(128, 132, 56), "#FFE894", 0),
             "Icon_Ticket": ticket("#FF9A3D", flat(star(128, 136, 104), WHITE)),
             "UA00201": shield(BLUE, diamond()), "UA00202": shield(VIOLET, ruby()),
+            # The arenas of the win record: the standard rooms, and the partner rooms.
+            "UA00400": shield(MINT, diamond()), "UA00401": shield(MAGENTA, heart),
+            # The bounty levels, from God to Wolf.
+            "Wanted_0": crown(), **{f"Wanted_{level}": shield(colour, flat(star(128, 136, 96), WHITE))
+                                    for level, colour in enumerate((CORAL, VIOLET, "#FF9A3D", BLUE), 1)},
             "UA00600": rarity_tile("#35B57F"), "UA00601": rarity_tile(BLUE), "UA00602": rarity_tile("#B44FF0"),
             "Rank_1": medal(GOLD, 1), "Rank_2": medal(SILVER, 2), "Rank_3": medal(BRONZE, 3),
             "Rank_Star": solid(star(128, 138, 116), GOLD, 13) + gloss("M108 104L126 64"),

@@ -19,6 +19,7 @@ constexpr MissionPlan kMissions[] = {{EDailyMissionType::PlayNormal, {1, 3, 5}},
 constexpr int kStartDiamonds = 5000;
 constexpr int kStartRubies = 200;
 constexpr int kStartGold = 500;
+constexpr int kMissionResetHourUtc = 12;
 
 // Days turn at the daily reward's midnight.
 DateTime InUtc(DateTime dayClockReading) {
@@ -152,10 +153,21 @@ void AimAtStep(Mission& mission, int step) {
     mission.reward = step == 1 ? mission.Lv1reward : step == 2 ? mission.Lv2reward : mission.Lv3reward;
 }
 
+namespace {
+
+// The missions turn at noon in UTC, as the client counts down to.
+DateTime NextMissionReset() {
+    const DateTime now = DateTime::UtcNow();
+    const DateTime noon = now.Date().AddHours(kMissionResetHourUtc);
+    return noon > now ? noon : noon.AddDays(1);
+}
+
+} // namespace
+
 void RollOver(Account& account) {
     const DateTime today = AccountLoginExtension::DailyRewardClock().Date();
     if (DateTime::UtcNow() >= account.DailyMission.targettime) {
-        account.DailyMission = {.targettime = InUtc(today.AddDays(1))};
+        account.DailyMission = {.targettime = NextMissionReset()};
         for (const MissionPlan& plan : kMissions) {
             Mission mission{.DailyMissiontype = plan.type, .Lv1reward = 50, .Lv2reward = 100, .Lv3reward = 200};
             AimAtStep(mission, 1);
@@ -224,19 +236,53 @@ StoredAccount& CreatePlayer(Transaction& transaction, const TableSet& tables) {
 void SeedPlayers(Transaction& transaction, const TableSet& tables) {
     if (!transaction.All().empty())
         return;
-    for (const char* name : {"Noodle", "Sir Hiss", "Mango", "Zigzag", "Pretzel", "小青", "Twister", "Boa Vista",
-                             "珍珠奶茶", "Slinky", "Comet", "Wiggles"}) {
+    constexpr int kMostHeroes = 5, kMostLevel = 12, kMostRecords = 6, kDaysOfRecords = 60;
+    const std::vector<std::string> heroes = tables.Snake.GetAllActiveHero();
+    std::vector<StoredAccount*> seeded;
+    for (const char* name :
+         {"Noodle",     "Sir Hiss", "Mango",        "Zigzag",  "Pretzel", "小青",        "Twister",  "Boa Vista",
+          "珍珠奶茶",   "Slinky",   "Comet",        "Wiggles", "Pickle",  "Lady Scales", "蛇蛇大王", "Marble",
+          "Sprinkles",  "Dumpling", "Captain Coil", "阿龍",    "Biscuit", "Jellybean",   "Ziggy",    "小綠",
+          "Tofu",       "Whisker",  "Pudding",      "Rattle",  "Nimbus",  "Hissy Fit",   "麻糬",     "Pepper",
+          "Lemon Drop", "Doodle",   "Gummy",        "奶昔"}) {
         StoredAccount& account = CreatePlayer(transaction, tables);
         account.Info.Name = name;
         account.Info.ChangeNameTicket = 0;
+        for (int more = Random::Range(0, kMostHeroes); more > 0; --more)
+            GrantSkin(account, tables, Random::Pick(heroes));
         Wear(account, tables, Random::Pick(tables.Snake.GetAllRows()).ID);
+        for (SnakeData& hero : account.Snake.Skin.SnakeData)
+            hero.Lv = Random::Range(1, kMostLevel + 1);
+        account.Prestige.Prestige = Random::Range(0, 500) * 10;
+        account.Prestige.StandardLv.Lv = Random::Range(1, 30);
+        account.Prestige.LumoraLv.Lv = Random::Range(1, 12);
+        for (int record = Random::Range(1, kMostRecords + 1); record > 0; --record)
+            account.Battle.WinsRecord.push_back(
+                {.ResultTime = DateTime::UtcNow().AddHours(-Random::Range(1, kDaysOfRecords * 24)),
+                 .RoomType = Random::Range(0, 4) == 0 ? ERoomType::Lumora : ERoomType::Standard,
+                 .SkinID = account.Snake.Skin.EquipID,
+                 .Rank = Random::Range(1, 20),
+                 .FinalResource = Random::Range(0, 60) * 20});
         const TotalRank scores{.Diamond_BigInt = Random::Range(5, 900) * 100,
                                .Ruby = Random::Range(1, 90) * 10,
                                .SumKillNums = Random::Range(3, 200),
                                .SurvivalTime = Random::Range(300, 9000)};
         account.Info.Diamond_BigInt += scores.Diamond_BigInt;
         AddScores(account, scores);
+        seeded.push_back(&account);
     }
+    // Some follow others, so that their counts are not all nought.
+    for (StoredAccount* follower : seeded)
+        for (int follows = Random::Range(0, 4); follows > 0; --follows) {
+            StoredAccount& other = *Random::Pick(seeded);
+            if (&other == follower || std::ranges::count(follower->Following, other.id, &Deed::By) > 0)
+                continue;
+            const DateTime when = DateTime::UtcNow().AddHours(-Random::Range(1, kDaysOfRecords * 24));
+            follower->Following.push_back({other.id, when});
+            other.Followers.push_back({follower->id, when});
+            follower->Prestige.Follow.FollowNums = static_cast<int>(follower->Following.size());
+            other.Prestige.Follower.FollowerNums = static_cast<int>(other.Followers.size());
+        }
 }
 
 } // namespace Vyperon::LocalServers

@@ -146,16 +146,26 @@ void Arena::Place(Snake& snake, const Vec3& position) {
 }
 
 Vec3 Arena::FreeSpot() const {
-    constexpr int kTries = 8;
-    constexpr float kEnoughRoom = 4;
+    constexpr int kTries = 64;
+    constexpr float kLeastDrawRadius = 3;
+    // Heads count as nearer than they are, since they come on.
+    constexpr float kHeadAllowance = 3;
+    const float drawRadius = std::max(boundary - kNewbornStormRoom, kLeastDrawRadius);
     Vec3 best;
-    float bestRoom = -1;
-    for (int i = 0; i < kTries && bestRoom < kEnoughRoom; ++i) {
-        const Vec3 spot = Along(Random::Range(0.0f, 360.0f)) * Random::Range(3.0f, std::min(boundary * 0.7f, 11.0f));
-        float room = kEnoughRoom;
-        for (const Snake& snake : snakes_)
+    float bestRoom = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < kTries && bestRoom < kNewbornRoom; ++i) {
+        // Evenly over the disc.
+        const Vec3 spot = Along(Random::Range(0.0f, 360.0f)) * drawRadius * std::sqrt(Random::Value());
+        if (std::ranges::any_of(Bumpers(), [&](const Vec3& bumper) { return glm::distance(spot, bumper) < 2; }))
+            continue;
+        float room = std::numeric_limits<float>::max();
+        for (const Snake& snake : snakes_) {
+            if (!snake.isAlive)
+                continue;
+            room = std::min(room, glm::distance(spot, OnFloor(snake.head)) - kHeadAllowance);
             for (const Vec3& segment : snake.segments)
-                room = std::min(room, glm::distance(spot, segment));
+                room = std::min(room, glm::distance(spot, OnFloor(segment)));
+        }
         if (room > bestRoom)
             std::tie(best, bestRoom) = std::pair(spot, room);
     }

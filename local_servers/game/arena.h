@@ -64,6 +64,9 @@ struct Snake {
     bool IsMoving() const;
     // A newborn neither hurts nor can be hurt.
     bool IsTangible() const;
+    // Computer players neither hunt nor cast at a snake in its first seconds, which gives a newborn time to grow.
+    bool IsFairGame() const { return isAlive && seconds >= kSparedSeconds; }
+    static constexpr float kSparedSeconds = 20;
     void Jump();
     VyperPacket::GamerPacket ToPacket() const;
 };
@@ -102,7 +105,10 @@ public:
     // It faces the centre.
     void Birth(Snake& snake, const Vec3& position);
     void Place(Snake& snake, const Vec3& position);
-    // Inside the boundary and as far from other snakes as a few tries find.
+    // A spot clear of the bumpers, kNewbornStormRoom inside the storm, and kNewbornRoom from any body and more from
+    // any head, if a few dozen tries find one; else the roomiest that they found.
+    static constexpr float kNewbornRoom = 5;
+    static constexpr float kNewbornStormRoom = 3;
     Vec3 FreeSpot() const;
     // Takes segments, less what the victim's statuses ward off. A snake that gets too short dies.
     void Hurt(Snake& victim, float segments, Snake* attacker);

@@ -12,6 +12,7 @@ constexpr int kLastMonster = 110;
 constexpr int kMaxBonusPercent = 100;
 constexpr float kFirstCastSeconds = 12;
 constexpr float kCastRange = 6;
+constexpr float kBreatherSeconds = 8;
 constexpr std::string_view kRemovalAttack = "TurtleLightning";
 
 const std::string& Field(const std::vector<std::string>& fields, std::size_t index) {
@@ -138,16 +139,20 @@ void Combat::Direct(Slot sender, std::string_view head, const Fields& fields) {
     }
 }
 
-// Computer players cast only near a player, as only a victim's client can report their hits.
+// Computer players cast only near a player, as only a victim's client can report their hits. After a cast the players
+// in its range get a breather, so that a crowd cannot take turns on one of them.
 void Combat::Step(float seconds) {
+    for (auto& [slot, breather] : breathers_)
+        breather -= seconds;
     for (const Snake& caster : arena_.Snakes()) {
         if (caster.isMonster || IsPlayer(caster))
             continue;
         float& wait = secondsToCast_.try_emplace(caster.slot, kFirstCastSeconds).first->second;
         const auto isInRange = [&](const Snake& other) {
-            return IsPlayer(other) && other.IsTangible() && glm::distance(other.head, caster.head) < kCastRange;
+            return IsPlayer(other) && other.IsFairGame() && glm::distance(other.head, caster.head) < kCastRange;
         };
-        if ((wait -= seconds) > 0 || !caster.IsTangible() || std::ranges::none_of(arena_.Snakes(), isInRange))
+        const auto isOpen = [&](const Snake& other) { return isInRange(other) && breathers_[other.slot] <= 0; };
+        if ((wait -= seconds) > 0 || !caster.IsTangible() || std::ranges::none_of(arena_.Snakes(), isOpen))
             continue;
 
         wait = kFirstCastSeconds;
@@ -157,6 +162,9 @@ void Combat::Step(float seconds) {
             continue;
         const SkillRow skill = tables_.Skill.GetByID(Random::Pick(skills));
         wait = std::max<float>(skill.CD, kFirstCastSeconds) * Random::Range(1.0f, 2.0f);
+        for (const Snake& target : arena_.Snakes())
+            if (isInRange(target))
+                breathers_[target.slot] = kBreatherSeconds;
         Cast(caster, skill.ID);
     }
 }

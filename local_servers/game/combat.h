@@ -42,6 +42,8 @@ private:
     std::function<void(const std::string&)> announce_;
     int nextMonster_;
     std::map<Slot, float> secondsToCast_;
+    // Of the players: until a computer player may cast near them again.
+    std::map<Slot, float> breathers_;
 };
 
 // "S012" travels in gamer records as 12.

@@ -12,6 +12,19 @@ constexpr float kLeastEnergyToChase = 14;
 constexpr float kLookAhead = 2.4f;
 constexpr float kClearance = 0.65f;
 
+// Where another snake's head is about to go. A newborn sets off along its heading when its hold ends, and is spared
+// for its first seconds, so its way is kept clear; a rival's head is met head-on there, which kills both.
+bool IsInTheWayOfHead(const Snake& other, const Vec3& point, bool isFoe) {
+    const bool isHeld = !other.IsMoving(), isSpared = !other.IsFairGame();
+    if (!isSpared && !isFoe)
+        return false;
+    const float length = isHeld ? 5 : isSpared ? 3 : 1.5f, halfWidth = isSpared ? 1.2f : 1;
+    const Vec3 along = Along(other.heading);
+    Vec3 offset = point - other.head;
+    offset.y = 0;
+    return glm::distance(offset, along * std::clamp(glm::dot(offset, along), 0.0f, length)) < halfWidth;
+}
+
 // How far the snake can go along the heading before something is in the way, up to the look-ahead.
 float FreeDistance(const Arena& arena, const Snake& self, float heading) {
     constexpr float kStride = 0.4f;
@@ -24,7 +37,11 @@ float FreeDistance(const Arena& arena, const Snake& self, float heading) {
             return [&probe, reach](const Vec3& point) { return Math::SquaredLength(point - probe) < reach * reach; };
         };
         const auto isInTheWay = [&](const Snake& other) {
-            return arena.AreFoes(self, other) && std::ranges::any_of(other.segments, isWithin(kClearance));
+            if (&other == &self || !other.isAlive)
+                return false;
+            const bool isFoe = arena.AreFoes(self, other);
+            return IsInTheWayOfHead(other, probe, isFoe) ||
+                   (isFoe && std::ranges::any_of(other.segments, isWithin(kClearance)));
         };
         if (glm::length(probe) > Arena::kRadius - 1 || std::ranges::any_of(arena.Snakes(), isInTheWay) ||
             std::ranges::any_of(Arena::Bumpers(), isWithin(Arena::kBumperRadius + 0.3f)))
@@ -72,7 +89,7 @@ Vec3 ComputerPlayer::ChooseGoal(const Arena& arena, const Snake& self) const {
     float nearest = kHuntRange;
     for (const Snake& rival : arena.Snakes()) {
         const float distance = glm::distance(rival.head, self.head);
-        if (isHunting_ && rival.IsTangible() && arena.AreFoes(self, rival) && distance < nearest)
+        if (isHunting_ && rival.IsFairGame() && arena.AreFoes(self, rival) && distance < nearest)
             std::tie(nearest, goal) = std::pair(distance, rival.head + Along(rival.heading) * 2.0f);
     }
     if (nearest < kHuntRange)

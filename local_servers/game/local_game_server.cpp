@@ -50,7 +50,10 @@ void LocalGameServer::Advance(double seconds) {
         if (session == sessions_.end())
             continue;
         if (event->kind == Kind::Received) {
-            Receive(session->second, event->message);
+            if (!Receive(session->second, event->message)) {
+                Log::Warning("Game server: client {} asked for more than it may and is disconnected.", event->peer);
+                Disconnect(session);
+            }
         } else if (event->kind == Kind::Disconnected) {
             Leave(session->second, Match::Departure::LinkLost);
             sessions_.erase(session);
@@ -60,19 +63,27 @@ void LocalGameServer::Advance(double seconds) {
         Tick();
 }
 
-void LocalGameServer::Receive(Session& session, Orvel::ByteView message) {
+// The allowance is charged before a frame is inflated; false, with nothing done, when it does not suffice.
+bool LocalGameServer::Receive(Session& session, Orvel::ByteView message) {
+    const bool isHeartbeat = Orvel::IsHeartbeat(message);
+    if (!session.allowance.Spend(1, isHeartbeat ? 0 : Orvel::Serialize::GraphLength(message)))
+        return false;
     try {
-        const auto packet = Orvel::IsHeartbeat(message) ? std::nullopt : Orvel::Serialize::FromFrame(message);
+        const auto packet = isHeartbeat ? std::nullopt : Orvel::Serialize::FromFrame(message);
         if (!packet)
-            return;
+            return true;
         const auto operation = static_cast<EOperationCode>(packet->OperationCode);
-        if (operation == EOperationCode::Gaming)
+        if (operation == EOperationCode::Gaming) {
             OnCommand(session, packet->Parameters);
-        else if (operation == EOperationCode::ToArena && session.match)
+        } else if (operation == EOperationCode::ToArena && session.match) {
             session.match->OnArenaMessage(session, packet->Parameters);
-        else if (operation == EOperationCode::Lobby)
+        } else if (operation == EOperationCode::Lobby) {
+            // Each further request in the message counts as a message of its own.
+            if (!session.allowance.Spend(std::max(static_cast<int>(packet->Parameters.size()) - 1, 0), 0))
+                return false;
             for (const auto& [code, json] : packet->Parameters)
                 OnLobbyMessage(session, static_cast<EClientLobbyCode>(code), json.Get<std::string>());
+        }
     } catch (const Refusal& refusal) {
         session.SendError(refusal.code, refusal.what());
     } catch (const JsonError&) {
@@ -81,6 +92,7 @@ void LocalGameServer::Receive(Session& session, Orvel::ByteView message) {
     } catch (const std::exception& error) {
         Log::Warning("Game server: dropped a message of client {}: {}", session.peer, error.what());
     }
+    return true;
 }
 
 void LocalGameServer::OnLobbyMessage(Session& session, EClientLobbyCode code, const std::string& json) {
@@ -149,11 +161,16 @@ void LocalGameServer::Admit(Session& session, const std::string& token, RoomKind
             ++entry;
             continue;
         }
-        Leave(other, Match::Departure::Left);
         other.SendLobby(EServerLobbyCode::Disconnect);
-        host_->Close(other.peer);
-        entry = sessions_.erase(entry);
+        entry = Disconnect(entry);
     }
+}
+
+// It leaves where it is; what it sent after this is not read.
+LocalGameServer::Sessions::iterator LocalGameServer::Disconnect(Sessions::iterator entry) {
+    Leave(entry->second, Match::Departure::Left);
+    host_->Close(entry->first);
+    return sessions_.erase(entry);
 }
 
 void LocalGameServer::Leave(Session& session, Match::Departure departure) {
@@ -184,6 +201,8 @@ void LocalGameServer::Tick() {
     }
     rooms_.remove_if([](const WaitingRoom& room) { return room.IsDue(); });
 
+    for (auto& [peer, session] : sessions_)
+        session.allowance.Grow();
     if (++ticks_ % kTicksASecond != 0)
         return;
     for (const auto& [peer, session] : sessions_) {
@@ -200,15 +219,19 @@ void LocalGameServer::SendRooms(const Session& session) {
     for (const RoomKind kind : kinds_)
         OpenRoom(kind);
     std::vector<VyperPacket::RoomPacket> listed;
+    std::vector<int> secondsLeft;
     int waiting = 0, fighting = 0;
     for (const WaitingRoom& room : rooms_) {
-        if (!room.IsLocked())
+        if (!room.IsLocked()) {
             listed.push_back(room.ToPacket());
-        waiting += room.ClientCount();
+            secondsLeft.push_back(room.SecondsLeft());
+        }
+        waiting += room.PlayerCount();
     }
     for (const Match& match : matches_)
-        fighting += match.ClientCount();
-    session.SendLobby(EServerLobbyCode::Rooms, {{1, std::move(listed)}, {2, waiting}, {3, fighting}});
+        fighting += match.PlayerCount();
+    session.SendLobby(EServerLobbyCode::Rooms,
+                      {{1, std::move(listed)}, {2, waiting}, {3, fighting}, {4, std::move(secondsLeft)}});
 }
 
 } // namespace Vyperon::LocalServers

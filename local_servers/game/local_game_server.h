@@ -19,19 +19,23 @@ public:
 
     // Runs in real time until destroyed. Nothing else may be called after this.
     void Start();
-    // Handles what has arrived, then runs the ticks that fit into the time.
+    // Handles what has arrived, then runs the ticks that fit into the time. A client that asks for more than its
+    // Allowance is disconnected.
     void Advance(double seconds);
 
     std::list<Match>& Matches() { return matches_; }
 
 private:
-    void Receive(Session& session, Orvel::ByteView message);
+    using Sessions = std::map<Orvel::RUdpHost::PeerId, Session>;
+
+    bool Receive(Session& session, Orvel::ByteView message);
     void OnLobbyMessage(Session& session, EClientLobbyCode code, const std::string& json);
     void OnCommand(Session& session, const Payload& payload);
     void JoinRoom(Session& session, const VyperPacket::JoinRoomInput& input);
     void QuickJoin(Session& session, const VyperPacket::QuickJoinInput& input);
     void Admit(Session& session, const std::string& token, RoomKind kind);
     void Leave(Session& session, Match::Departure departure);
+    Sessions::iterator Disconnect(Sessions::iterator entry);
     WaitingRoom& OpenRoom(RoomKind kind, const std::string& forName = {});
     void Tick();
     void SendRooms(const Session& session);
@@ -41,7 +45,7 @@ private:
     Ledger ledger_;
     std::vector<RoomKind> kinds_;
     std::unique_ptr<Orvel::RUdpHost> host_;
-    std::map<Orvel::RUdpHost::PeerId, Session> sessions_;
+    Sessions sessions_;
     std::list<WaitingRoom> rooms_;
     std::list<Match> matches_;
     int nextRoomId_ = 1;

@@ -29,8 +29,9 @@ Match::Match(const WaitingRoom& room, const GameOptions& options, const TableSet
     : kind_(room.kind), lengthSeconds_(static_cast<float>(options.matchSeconds)), ledger_(ledger),
       arena_(kind_.IsRaid()) {
     const std::vector<Seat>& seats = room.Seats();
+    // A raid's party starts on one ring; elsewhere each snake is born in free space, away from those born before it.
     for (std::size_t i = 0; i < seats.size(); ++i)
-        Admit(seats[i], Along(360.0f * i / seats.size() - 90) * kStartRadius);
+        Admit(seats[i], kind_.IsRaid() ? Along(360.0f * i / seats.size() - 90) * kStartRadius : arena_.FreeSpot());
     combat_.emplace(arena_, tables, playerSlots_, kind_.IsRaid(), [this](const std::string& text) {
         Broadcast(EOperationCode::GameLogic, {{EServerGameCode::PureData, text}});
     });

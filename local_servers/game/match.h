@@ -31,6 +31,8 @@ public:
 
     bool IsOver() const { return players_.empty(); }
     int ClientCount() const { return static_cast<int>(players_.size()); }
+    // Clients and computer players.
+    int PlayerCount() const { return ClientCount() + static_cast<int>(computers_.size()); }
     Arena& World() { return arena_; }
 
 private:

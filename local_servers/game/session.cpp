@@ -4,6 +4,19 @@
 
 namespace Vyperon::LocalServers {
 
+void Allowance::Grow() {
+    messages = std::min(messages + kMessagesPerTick, kMostMessages);
+    bytes = std::min(bytes + kBytesPerTick, kMostBytes);
+}
+
+bool Allowance::Spend(int messageCount, std::size_t byteCount) {
+    if (messageCount > messages || byteCount > bytes)
+        return false;
+    messages -= messageCount;
+    bytes -= byteCount;
+    return true;
+}
+
 void Session::Send(EOperationCode code, Payload payload) const {
     SendFrame(Orvel::Serialize::ToFrame({code, std::move(payload)}));
 }

@@ -10,6 +10,22 @@ namespace Vyperon::LocalServers {
 class Match;
 class WaitingRoom;
 
+// How much work a client may still ask of the server: messages, and bytes that its frames inflate to. It grows by a
+// share each tick up to a burst, which leaves room for what a client sends after a stall.
+struct Allowance {
+    static constexpr int kMessagesPerTick = 8;
+    static constexpr int kMostMessages = 128;
+    static constexpr std::size_t kBytesPerTick = 64 << 10;
+    static constexpr std::size_t kMostBytes = 512 << 10;
+
+    void Grow();
+    // False, and nothing spent, when there is not enough left.
+    bool Spend(int messageCount, std::size_t byteCount);
+
+    int messages = kMostMessages;
+    std::size_t bytes = kMostBytes;
+};
+
 struct Session : Tracked {
     Session(Orvel::RUdpHost& host, Orvel::RUdpHost::PeerId peer) : host(host), peer(peer) {}
 
@@ -20,6 +36,7 @@ struct Session : Tracked {
 
     Orvel::RUdpHost& host;
     const Orvel::RUdpHost::PeerId peer;
+    Allowance allowance;
     bool isRegistered = false;
     // It has been in a match, or been told that it is in none.
     bool knowsItsMatchIsOver = false;

@@ -30,6 +30,10 @@ int WaitingRoom::ClientCount() const {
     return static_cast<int>(std::ranges::count_if(seats_, [](const Seat& seat) { return seat.session != nullptr; }));
 }
 
+int WaitingRoom::SecondsLeft() const {
+    return std::max(0, static_cast<int>(std::ceil(secondsLeft_)));
+}
+
 VyperPacket::RoomPacket WaitingRoom::ToPacket() const {
     return {static_cast<std::uint8_t>(kind.type), id, kind.price, static_cast<int>(seats_.size()), Capacity()};
 }
@@ -121,7 +125,7 @@ Payload WaitingRoom::PeerValues() const {
     std::vector<VyperPacket::PlayerPacket> players;
     for (const Seat& seat : seats_)
         players.push_back({seat.slot, seat.skinID, seat.name, seat.isReady, kind.price});
-    return {{1, std::move(players)}, {2, std::max(0, static_cast<int>(std::ceil(secondsLeft_)))}, {3, id}};
+    return {{1, std::move(players)}, {2, SecondsLeft()}, {3, id}};
 }
 
 void WaitingRoom::SendPeers() const {

@@ -27,6 +27,10 @@ public:
     // It is time for the match.
     bool IsDue() const;
     int ClientCount() const;
+    // Clients and computer players.
+    int PlayerCount() const { return static_cast<int>(seats_.size()); }
+    // Whole seconds until the match, as the room's count-down shows them.
+    int SecondsLeft() const;
     const std::vector<Seat>& Seats() const { return seats_; }
     VyperPacket::RoomPacket ToPacket() const;
 

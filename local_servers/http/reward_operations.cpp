@@ -9,8 +9,8 @@ namespace {
 using namespace AccountLoginExtension;
 
 constexpr int kNewYearDiamonds = 888;
-// Each code grants a skin, once an account.
-constexpr std::pair<std::string_view, const char*> kPromotionCodes[] = {{"VYPERON", "S006"}};
+// What the settings' gift code grants, once an account.
+constexpr const char* kPromotionSkin = "S006";
 
 template <class State>
 void RequireClaimable(State state) {
@@ -121,14 +121,10 @@ void Serve(const Call& call, const GetDailyMissionReward& input, GetDailyMission
 
 void Serve(const Call& call, const TGSReward& input, TGSReward::Result& result) {
     StoredAccount& me = call.Me();
-    for (const auto& [code, skinId] : kPromotionCodes) {
-        if (EqualsIgnoringCase(code, Trim(input.GameSN))) {
-            Require(me.RedeemedCodes.emplace(code).second, ECode::InputError_DuplicateUsing, "Already redeemed");
-            result.SnakeData = GrantSkin(me, call.tables, result.ID = skinId);
-            return;
-        }
-    }
-    throw Refusal(ECode::InputError, "No such code");
+    const std::string& code = call.settings.PromotionCode;
+    Require(!code.empty() && EqualsIgnoringCase(code, Trim(input.GameSN)), ECode::InputError, "No such code");
+    Require(me.RedeemedCodes.emplace(code).second, ECode::InputError_DuplicateUsing, "Already redeemed");
+    result.SnakeData = GrantSkin(me, call.tables, result.ID = kPromotionSkin);
 }
 
 // Only what the server recorded counts, not the room or the price that the client names. A match that runs has the

@@ -7,8 +7,6 @@ namespace Vyperon::LocalServers {
 namespace {
 
 constexpr std::size_t kLeaderBoardRows = 100;
-// By level, from God to Wolf.
-constexpr int kBountyDiamonds[] = {1'000'000, 100'000, 10'000, 1'000, 100};
 
 bool Lists(const std::vector<Deed>& deeds, AccountId id) {
     return std::ranges::count(deeds, id, &Deed::By) > 0;
@@ -129,13 +127,12 @@ StoredAccount& OtherPlayer(const Call& call, const std::string& name) {
 }
 
 void Serve(const Call& call, const PostReward& input, PostReward::Result& result) {
-    Require(input.Level >= EPostRewardLevel::God && input.Level <= EPostRewardLevel::Wolf, ECode::InputError_Price,
-            "No such bounty");
+    const std::optional<int> diamonds = PostReward::PriceOf(input.Level);
+    Require(diamonds.has_value(), ECode::InputError_Price, "No such bounty");
     Require(!input.UseTicket, ECode::InputError_TicketNotFound, "No bounty ticket is held");
     StoredAccount& me = call.Me();
-    const int diamonds = kBountyDiamonds[static_cast<int>(input.Level)];
-    OtherPlayer(call, input.Name).Bounties.push_back({me.id, DateTime::UtcNow(), diamonds});
-    SpendDiamonds(me, diamonds);
+    OtherPlayer(call, input.Name).Bounties.push_back({me.id, DateTime::UtcNow(), *diamonds});
+    SpendDiamonds(me, *diamonds);
     result.Diamond_BigInt = me.Info.Diamond_BigInt;
 }
 

@@ -14,8 +14,9 @@ void RequireTestCommands(const Call& call) {
     Require(call.permissions.testCommands, ECode::Error, "Test commands are off on this server");
 }
 
-UserService::UserService(AccountStore& accounts, const TableSet& tables, Permissions permissions)
-    : accounts_(accounts), tables_(tables), permissions_(permissions) {
+UserService::UserService(AccountStore& accounts, const TableSet& tables, const Settings& settings,
+                         Permissions permissions)
+    : accounts_(accounts), tables_(tables), settings_(settings), permissions_(permissions) {
     AddAccountOperations(*this);
     AddSocialOperations(*this);
     AddShopOperations(*this);
@@ -24,10 +25,11 @@ UserService::UserService(AccountStore& accounts, const TableSet& tables, Permiss
 
 std::string UserService::Answer(const std::string& operation, const std::string& token, const std::string& json) const {
     try {
-        const auto handler = operations_.find(operation);
-        Require(handler != operations_.end(), ECode::InputError, "Unknown operation");
+        const auto read = operations_.find(operation);
+        Require(read != operations_.end(), ECode::InputError, "Unknown operation");
+        const Operation run = read->second(json);
         return accounts_.Transact([&](Transaction& transaction) {
-            return handler->second({transaction, tables_, token, permissions_, accounts_.FeesAtStake()}, json);
+            return run({transaction, tables_, token, permissions_, accounts_.FeesAtStake(), settings_});
         });
     } catch (const Refusal& refusal) {
         return ToJson(Response{refusal.code, refusal.what()});

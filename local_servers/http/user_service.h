@@ -1,6 +1,7 @@
 // The user server's operations, apart from HTTP and the cipher. Each runs as one transaction.
 #pragma once
 
+#include "engine/core/settings.h"
 #include "local_servers/accounts/account_upkeep.h"
 #include "userserver/commands/command.h"
 
@@ -21,6 +22,7 @@ struct Call {
     const std::string& token;
     const Permissions& permissions;
     const Stakes& stakes;
+    const Settings& settings;
 
     // The caller's account. Throws a Refusal without a valid token.
     StoredAccount& Me() const;
@@ -30,7 +32,7 @@ void RequireTestCommands(const Call& call);
 
 class UserService {
 public:
-    UserService(AccountStore& accounts, const TableSet& tables, Permissions permissions = {});
+    UserService(AccountStore& accounts, const TableSet& tables, const Settings& settings, Permissions permissions = {});
 
     // The reply's JSON. Whatever goes wrong, it is a reply with a code.
     std::string Answer(const std::string& operation, const std::string& token, const std::string& json) const;
@@ -38,19 +40,25 @@ public:
     // The handler gets the command as the client filled it, and fills in the result or throws a Refusal.
     template <class Command>
     void Add(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
-        operations_[SimpleTypeName(typeid(Command))] = [handler](const Call& call, const std::string& json) {
-            typename Command::Result result;
-            result.Code = ECode::Ok;
-            handler(call, FromJson<Command>(json), result);
-            return ToJson(result);
+        operations_[SimpleTypeName(typeid(Command))] = [handler](const std::string& json) -> Operation {
+            return [handler, command = FromJson<Command>(json)](const Call& call) {
+                typename Command::Result result;
+                result.Code = ECode::Ok;
+                handler(call, command, result);
+                return ToJson(result);
+            };
         };
     }
 
 private:
+    // A request is read into one of these before the accounts are locked, so that its size delays no one else.
+    using Operation = std::function<std::string(const Call&)>;
+
     AccountStore& accounts_;
     const TableSet& tables_;
+    const Settings& settings_;
     const Permissions permissions_;
-    std::map<std::string, std::function<std::string(const Call&, const std::string&)>> operations_;
+    std::map<std::string, std::function<Operation(const std::string& json)>> operations_;
 };
 
 void AddAccountOperations(UserService& service);

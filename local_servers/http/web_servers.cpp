@@ -21,15 +21,15 @@ std::optional<std::string> Deciphered(const std::string& text, const std::string
 }
 
 bool IsReport(const std::string& path) {
-    return path == "/UserFeedback" || path == "/ErrorReportClient" || path.starts_with("/reports/");
+    return path == "/ErrorReportClient" || path.starts_with("/reports/");
 }
 
 } // namespace
 
-WebServers::WebServers(WebPorts ports, int gamePort, std::string userKey, AccountStore& accounts,
-                       const TableSet& tables, Permissions permissions)
-    : gamePort_(gamePort), userKey_(std::move(userKey)), users_(accounts, tables, permissions),
-      user_(ports.user, Serving(&WebServers::AnswerAsUserServer)),
+WebServers::WebServers(WebPorts ports, int gamePort, const Settings& settings, AccountStore& accounts,
+                       const TableSet& tables, std::filesystem::path feedbackFile, Permissions permissions)
+    : gamePort_(gamePort), userKey_(settings.UserKey), users_(accounts, tables, settings, permissions),
+      feedback_(std::move(feedbackFile)), user_(ports.user, Serving(&WebServers::AnswerAsUserServer)),
       assets_(ports.assets, Serving(&WebServers::AnswerAsAssetServer)),
       config_(ports.config, Serving(&WebServers::AnswerAsConfigService)),
       agent_(ports.agent, Serving(&WebServers::AnswerAsAgent)) {}
@@ -49,6 +49,8 @@ HttpListener::Handler WebServers::Serving(HttpReply (WebServers::*answer)(const 
 }
 
 HttpReply WebServers::AnswerAsAgent(const HttpRequest& request) const {
+    if (request.path == "/UserFeedback")
+        return {feedback_.Take(request.body)};
     if (IsReport(request.path)) {
         Log::Info("A report of {} bytes has arrived", request.body.size());
         return {R"({"Success":true,"Message":"Thank you"})"};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/settings.h"
+#include "local_servers/http/feedback_box.h"
 #include "local_servers/http/http_listener.h"
 #include "local_servers/http/user_service.h"
 
@@ -17,9 +18,9 @@ public:
     // Sees each request first. An answer replaces the server's own, so that outages and refusals can be staged.
     using Interceptor = std::function<std::optional<HttpReply>(const HttpRequest&)>;
 
-    // Throws std::runtime_error when a port is in use.
-    WebServers(WebPorts ports, int gamePort, std::string userKey, AccountStore& accounts, const TableSet& tables,
-               Permissions permissions = {});
+    // Throws std::runtime_error when a port is in use. The players' feedback is kept in feedbackFile.
+    WebServers(WebPorts ports, int gamePort, const Settings& settings, AccountStore& accounts, const TableSet& tables,
+               std::filesystem::path feedbackFile, Permissions permissions = {});
 
     std::string AgentUrl() const { return agent_.Url(); }
     int ConfigPort() const { return config_.Port(); }
@@ -36,6 +37,7 @@ private:
     const int gamePort_;
     const std::string userKey_;
     const UserService users_;
+    mutable FeedbackBox feedback_;
     std::mutex mutex_;
     Interceptor interceptor_;
     // The agent names the others, so it comes last.

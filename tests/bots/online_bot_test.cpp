@@ -1,19 +1,8 @@
-#include "tests/bots/bot_rig.h"
+#include "tests/bots/online_bot.h"
 #include "tests/network/lossy_relay.h"
-#include "tests/network/online_test.h"
 
 namespace Vyperon::Bots {
 namespace {
-
-struct ForagerProxy final : SceneBotProxy {
-    std::shared_ptr<IBotProxy> GetBotProxy() override {
-        bot->SetImportPath(ShippedBrainPath());
-        return bot;
-    }
-
-    Simulator simulator;
-    std::shared_ptr<AIBotEntity> bot = std::make_shared<AIBotEntity>(simulator);
-};
 
 // What the bot went through in one match.
 struct Outcome {
@@ -21,53 +10,32 @@ struct Outcome {
     bool hasRevived = false, hasLostTheLink = false;
 };
 
-struct OnlineBot : Online {
-    using Online::Online;
+struct OnlineBot : OnlineForager {
+    using OnlineForager::OnlineForager;
     Outcome PlayOneMatch(bool killsOnce);
 };
 
 // The shipped brain plays one match from the quick join to its result; the server kills it once if asked.
 Outcome OnlineBot::PlayOneMatch(bool killsOnce) {
-    GameServer& root = *this->root;
-    ForagerProxy& proxy = root.Object().Add<ForagerProxy>();
-    root.botProxy = &proxy;
-    root.PinchPlayer = true;
-    GameServerEvents& hub = *World::GameServerEvents();
     // On a slow link the bot may first see itself after it has eaten, so growth counts from the length of a newborn.
     Outcome outcome{.bornLength = static_cast<int>(LocalServers::Snake::kBirthEnergy)};
-    int ticks = 0;
-    bool hasEntered = false, hasEnded = false;
-    hub.OnEnterArena.Add(&root, [&](const auto&) { hasEntered = true, Scenes::Load("GamePlay_H_M201"); });
-    hub.onReceiveGamerInfo.Add(&root, [&](const auto&) { ++ticks; });
-    hub.OnGameResult.Add(&root, [&](const auto&) { hasEnded = true; });
-
-    root._Lobby->QuickJoin(100, VyperPacket::ERoomType::Standard);
-    EXPECT_TRUE(Until([&] { return !root._Lobby->NeedJoinWaittingRoom; }));
-    servers.Game().Advance(9.2);
-    EXPECT_TRUE(Until([&] { return hasEntered; }));
-    EXPECT_TRUE(Until([&] { return servers.Game().Advance(0.04), ticks > 2; }));
-
-    const AIMemory& memory = proxy.bot->BrainCache;
-    constexpr int kKillTick = 100;
+    constexpr int kKillStep = 50;
+    int steps = 0;
     bool hasDied = false;
-    while (!hasEnded && !testing::Test::HasFailure()) {
-        const int before = ticks;
-        servers.Game().Advance(0.08);
-        EXPECT_TRUE(Until([&] { return ticks > before || hasEnded; }));
-        engine.Step(0.08);
-        outcome.hasLostTheLink |= !root._Network->IsConnect();
-
-        const bool isDead = HasFlag(memory.GetValue<EGamerState>("CurrentState"), EGamerState::Die);
+    OnlineForager::PlayOneMatch([&] {
+        outcome.hasLostTheLink |= !root->_Network->IsConnect();
+        const bool isDead = HasFlag(Memory().GetValue<EGamerState>("CurrentState"), EGamerState::Die);
         outcome.hasRevived |= hasDied && !isDead;
         hasDied |= isDead;
-        outcome.longest = std::max(outcome.longest, memory.GetValue<int>("BodyLength"));
+        outcome.longest = std::max(outcome.longest, Memory().GetValue<int>("BodyLength"));
         // Once it has grown, so that a slow start cannot leave nothing to compare.
-        if (killsOnce && !hasDied && !hasEnded && ticks >= kKillTick && outcome.longest > outcome.bornLength) {
+        if (killsOnce && !hasDied && ++steps >= kKillStep && outcome.longest > outcome.bornLength) {
             LocalServers::Arena& arena = servers.Game().Matches().back().World();
-            if (LocalServers::Snake& own = *arena.Find(root.SelfSlot()); own.isAlive)
+            if (LocalServers::Snake& own = *arena.Find(root->SelfSlot()); own.isAlive)
                 arena.Kill(own, nullptr);
         }
-    }
+        return true;
+    });
     return outcome;
 }
 

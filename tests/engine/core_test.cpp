@@ -10,6 +10,8 @@
 #include "engine/math/curve.h"
 #include "tests/support/engine_test.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Vyperon {
 namespace {
 
@@ -71,6 +73,26 @@ TEST(Json, KeepsOrderNullsLongNumbersAndDateKinds) {
     DateTime::SetLocalOffset(std::nullopt);
 }
 
+// {"a0": 0, "a1": 1, ...}, with `extra` members after them.
+std::string WideObject(int keys, std::string_view extra = "") {
+    std::string text = "{";
+    for (int key = 0; key < keys; ++key)
+        text += fmt::format("\"a{}\": {}, ", key, key);
+    return text.append(extra).append(R"("Name": "wide"})");
+}
+
+TEST(Json, ReadsAWideObjectOnceForEachKeyAndInItsOrder) {
+    for (const int keys : {3, 4'095}) {
+        const Json json = ParseJson(WideObject(keys, R"("a1": "again", "a0": null, )"));
+        ASSERT_EQ(json.size(), static_cast<std::size_t>(keys) + 1) << keys;
+        EXPECT_EQ(std::next(json.begin()).key(), "a1");
+        EXPECT_EQ(std::prev(json.end()).key(), "Name");
+        EXPECT_EQ(DumpJson(json["a1"]), R"("again")");
+        EXPECT_TRUE(json["a0"].is_null());
+        EXPECT_EQ(json[fmt::format("a{}", keys - 1)], keys - 1);
+    }
+}
+
 TEST(Json, NamesThePlaceOfEveryError) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"Name": )", "basket.json: not valid JSON"},
@@ -80,6 +102,9 @@ TEST(Json, NamesThePlaceOfEveryError) {
         {R"({"Seeds": "12x"})", "Seeds: expected a whole number"},
         {R"({"Picked": ["2024-01-01", "2023-02-29"]})", "Picked[1]: expected a date"},
         {std::string(100'000, '['), "nested too deeply"},
+        {R"({"Picked": )" + std::string(256, '[') + std::string(256, ']') + "}", "nested too deeply"},
+        {WideObject(4'096), "basket.json: a JSON object has more than 4096 members"},
+        {WideObject(85'000), "a JSON object has more than 4096 members"},
     };
     for (const auto& bad : cases)
         EXPECT_THAT([&] { FromJson<Basket>(bad.first, {.strict = true, .source = "basket.json"}); },

@@ -180,6 +180,10 @@ TEST_F(BundlesTest, ABadDownloadFailsOnceStaysOutOfTheCacheAndCanBeRetried) {
              Answer("index.json", Bytes(ReplaceAll(IndexOf({{file, good}}), "\"Size\": ", "\"Size\": 999999")));
          }},
         {"bad index", [&] { Answer("index.json", Bytes("<html>")); }},
+        {"index too long",
+         [&] {
+             Answer("index.json", Bytes(IndexOf({{file, good}}) + std::string(1 << 20, ' ')));
+         }},
         {"not offered", [&] { Offer({}); }},
         {"not a zip",
          [&] {

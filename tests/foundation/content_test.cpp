@@ -105,6 +105,12 @@ TEST_F(ContentTest, EveryLanguageHasEveryTerm) {
     }
 }
 
+// A mouse stands in for a finger, so the hints speak of taps.
+TEST_F(ContentTest, NoEnglishTextAsksForAClick) {
+    for (const auto& [key, text] : TermStore::ParseTerms(Assets::Read("terms", "en")))
+        EXPECT_FALSE(Contains(text, "Click") || Contains(text, "click")) << key;
+}
+
 TEST_F(ContentTest, SoundsAreAudibleUnclippedAndFreeOfClicksAtTheirEnds) {
     constexpr int kFullScale = 32767;
     for (const std::string& name : Assets::Names("sounds")) {

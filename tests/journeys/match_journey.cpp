@@ -53,32 +53,51 @@ protected:
     }
 };
 
-// A fight places the players right beside its artillery, so the finger leads the own snake round in a tight circle
-// until the artillery is held. When the hold bar over the artillery shows farther off, the snake makes for it first:
-// the camera keeps the own snake a little below the middle of the window, and the bar a little over its artillery.
-// The finger works the stick from low on the left, clear of the buttons and of the death screen's.
+// A fight places the players right beside its artillery. The finger leads the own snake at the artillery and, once the
+// head is close, round it in a tight circle until the artillery is held. The own head is under its marker, which shows
+// no name; the artillery is under its hold bar. The camera never turns, so a direction on the screen stays one in the
+// arena: when the bar goes out of sight, the snake makes for where it was last seen. The finger works the stick from
+// low on the left, clear of the buttons and of the death screen's.
 class RaidJourney : public MatchJourney {
 protected:
-    static constexpr int kSnakeX = 640, kSnakeY = 400, kBelowBar = 110, kReach = 110;
+    static constexpr int kSnakeX = 640, kSnakeY = 400, kMarkerLift = 75, kBelowBar = 110, kReach = 110;
     static constexpr int kStickX = 420, kStickY = 620, kLead = 90;
-    static constexpr double kHoldPatienceSeconds = 150;
+    static constexpr double kHoldPatienceSeconds = 150, kCircling = 1.25;
     // Long enough for the three fights and many deaths in each, however slow the machine. The clock ends a raid as
     // it ends every match, so the journey ends with the last fort instead of waiting for it.
     static constexpr int kRaidSeconds = 600;
 
+    // Where the own head is on the screen, or where the camera mostly keeps it.
+    static std::pair<int, int> OwnHead(const UiReport& report) {
+        const ShownItem* own = nullptr;
+        bool isNamed = false;
+        for (const ShownItem& item : report.Items) {
+            if (item.Path.ends_with("/HeadMarker")) {
+                if (own && !isNamed)
+                    break;
+                own = &item, isNamed = false;
+            } else if (own && item.Path.ends_with("/HeadMarker/text")) {
+                isNamed = true;
+            }
+        }
+        return own && !isNamed ? std::pair(own->X, own->Y + kMarkerLift) : std::pair(kSnakeX, kSnakeY);
+    }
+
     void HoldArtillery(const std::string& nextBanner) {
         Press(kStickX, kStickY);
         const auto start = std::chrono::steady_clock::now();
-        double angle = -std::numbers::pi / 2;
+        double angle = -std::numbers::pi / 2, towardsBar = angle;
         while (!IsShown(nextBanner)) {
             if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kHoldPatienceSeconds))
                 WaitFor(nextBanner, 0);
             const UiReport report = Look();
             if (const ShownItem* bar = report.Find("Board/Hold")) {
-                const double dx = bar->X - kSnakeX, dy = bar->Y + kBelowBar - kSnakeY;
-                angle = std::atan2(dy, dx) + (std::hypot(dx, dy) > kReach ? 0 : 1.25);
+                const auto [x, y] = OwnHead(report);
+                const double dx = bar->X - x, dy = bar->Y + kBelowBar - y;
+                towardsBar = std::atan2(dy, dx);
+                angle = towardsBar + (std::hypot(dx, dy) > kReach ? 0 : kCircling);
             } else {
-                angle += 0.5;
+                angle = towardsBar;
             }
             MoveTo(kStickX + static_cast<int>(kLead * std::cos(angle)),
                    kStickY + static_cast<int>(kLead * std::sin(angle)));
@@ -121,6 +140,38 @@ TEST_F(MatchJourney, ANewPlayerPlaysTwoMatchesAndKeepsTheBalance) {
     QuitGame();
     StartGame();
     EXPECT_EQ(Diamonds(), balance);
+}
+
+// The finger holds the stick to one side, so the snake runs for the storm, unless a rival gets it first. The shortage
+// box that the ticket revive opens stays up until the free revive takes it away, and then the stick steers again.
+TEST_F(MatchJourney, ANewPlayerDiesTakesTheFreeReviveAndSteersAgain) {
+    constexpr int kStickX = 420, kStickY = 620, kLead = 90;
+    BecomeNamedPlayer("Noodles", "240");
+    Click("Lobby_Self/start");
+    Click("Lobby_PriceRoom/quickJoin");
+    const auto stickInReach = [](const UiReport& report) {
+        const ShownItem* stick = report.Find("Joystick");
+        return stick && stick->Reachable;
+    };
+    WaitFor("GamePlay_Self/clock");
+    WaitUntil("the arena", stickInReach);
+    Press(kStickX, kStickY);
+    MoveTo(kStickX + kLead, kStickY);
+    WaitFor("GamePlay_DeathScreen/ticketRevive");
+    Release();
+    Click("GamePlay_DeathScreen/ticketRevive");
+    WaitFor("Common_ShowMessage/confirm");
+    SavePicture("no_tickets");
+
+    WaitUntilGone("GamePlay_DeathScreen/ticketRevive");
+    WaitUntilGone("Common_ShowMessage/confirm", 5);
+    SavePicture("revived");
+    WaitUntil("the stick in reach", stickInReach);
+    Press(kStickX, kStickY);
+    MoveTo(kStickX, kStickY - kLead);
+    WaitFor("Joystick/Ring/Arrow");
+    SavePicture("steering");
+    Release();
 }
 
 TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {

@@ -81,7 +81,7 @@ TEST_F(TrainingJourney, APlayerFinishesTheCourseAndReturnsToTheLobby) {
 
     ASSERT_TRUE(isBack) << testing::PrintToString(trainee.textsRead);
     for (const char* start :
-         {"Welcome", "Hold Boost", "The storm", "Quick", "Safe", "A rival", "Got him", "20 diamonds"})
+         {"Welcome", "Hold Boost", "The storm", "Quick", "Your head is out", "A rival", "Got him", "20 diamonds"})
         EXPECT_THAT(trainee.textsRead, testing::Contains(testing::StartsWith(start)));
     EXPECT_EQ(SaveTheme::HaveTrainBouns(), "true");
     EXPECT_EQ(Time::Scale(), 1);

@@ -51,6 +51,45 @@ TEST(ArenaTest, ANewbornHoldsStillThenMovesAndIsSafeForThreeSeconds) {
     EXPECT_EQ(snake.ToPacket().State, EGamerState::None);
 }
 
+TEST(ArenaTest, ANewbornIsPlacedClearOfOtherSnakesAndTheStorm) {
+    Random::Seed(3);
+    Arena arena(false);
+    for (Slot slot = 0; slot < 5; ++slot)
+        Grown(arena, slot, Along(slot * 70.0f) * (slot % 3 * 5.0f + 2), slot * 70.0f, 30);
+    Play(arena, 4);
+    for (const float boundary : {30.0f, 18.0f}) {
+        arena.boundary = boundary;
+        for (int i = 0; i < 30; ++i) {
+            const Vec3 spot = arena.FreeSpot();
+            EXPECT_LE(glm::length(spot), boundary - Arena::kNewbornStormRoom);
+            for (const Snake& snake : arena.Snakes()) {
+                for (const Vec3& segment : snake.segments)
+                    EXPECT_GE(glm::distance(spot, segment), Arena::kNewbornRoom);
+            }
+        }
+    }
+}
+
+// It would cross the newborn's way to reach the food, just as the newborn sets off.
+TEST(ArenaTest, ComputerPlayersKeepOutOfTheWayOfANewbornInItsHold) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        Random::Seed(seed);
+        Arena arena(false);
+        arena.Kill(Grown(arena, 2, {4, 0, 0}, 0, 40), nullptr);
+        Snake& computer = Grown(arena, 1, {-3.5f, 0, 0}, 0, 12);
+        ComputerPlayer player(1);
+        Snake& newborn = arena.Add(0, 1);
+        arena.Birth(newborn, {0, 0, -3});
+        float nearest = 99;
+        while (!newborn.IsMoving()) {
+            player.Step(arena, kTick);
+            arena.Step(kTick);
+            nearest = std::min(nearest, std::abs(computer.head.x) + std::max(0.0f, computer.head.z - 2));
+        }
+        EXPECT_GT(nearest, 1) << "seed " << seed;
+    }
+}
+
 TEST(ArenaTest, ACrashGivesHalfTheDiamondsToTheKillerAndSpraysTheRestUnlessJumped) {
     for (const bool jumps : {true, false}) {
         Arena arena(false);
@@ -162,11 +201,20 @@ TEST(CombatTest, StatusesDrainAndShieldForTheirDuration) {
     EXPECT_NEAR(fight[2].energy - fight[2].tally.smallFood * 0.5f, 14, 0.01f);
 }
 
+// Not at players in their first seconds, and a crowd of them lets a player breathe between casts.
 TEST(CombatTest, ComputerPlayersCastNowAndThen) {
     Fight fight(false);
-    for (int second = 0; second < 20; ++second)
-        fight.combat->Step(1);
-    EXPECT_THAT(fight.announced, ElementsAre("DP_UseSkill:2,3"));
+    Grown(fight.arena, 3, {6, 0, -5}, 90);
+    const auto play = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second)
+            fight.combat->Step(1);
+        return std::exchange(fight.announced, {});
+    };
+    EXPECT_THAT(play(20), IsEmpty());
+    for (const Slot slot : {0, 1})
+        fight[slot].seconds = Snake::kSparedSeconds;
+    EXPECT_THAT(play(7), ElementsAre("DP_UseSkill:2,3"));
+    EXPECT_THAT(play(3), ElementsAre("DP_UseSkill:3,3"));
 }
 
 TEST(CombatTest, MalformedAndMisplacedTextsChangeNothing) {

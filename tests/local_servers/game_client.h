@@ -84,9 +84,12 @@ public:
         return *Last(Feed<VyperPacket::GamersPacket>(VyperPacket::EServerGameCode::GamerInfo)).Gamers.at(slot);
     }
 
-    bool IsKicked() {
-        return Orvel::Eventually([&] { return Pump(), peer_ == 0; }) && inbox_.back().Parameters.At(0).ToInt() == 101;
+    bool IsDisconnected() {
+        return Orvel::Eventually([&] { return Pump(), peer_ == 0; });
     }
+    bool IsKicked() { return IsDisconnected() && inbox_.back().Parameters.At(0).ToInt() == 101; }
+    // How many packets have come, of any kind.
+    std::size_t Received() const { return inbox_.size(); }
 
     template <class T>
     static T Last(const std::vector<T>& values) {

@@ -37,6 +37,39 @@ TEST_F(LocalGame, ALonePlayerGetsAFullRoomAndNoRoomListWhileInIt) {
     EXPECT_EQ(Diamonds(client), kStartDiamonds) << "the match had not started";
 }
 
+TEST_F(LocalGame, TheRoomListCountsComputerPlayersAndTellsEachRoomsSecondsLeft) {
+    Open({});
+    Client player = NewClient();
+    Client onlooker = NewClient();
+    player.Ask(EClientLobbyCode::Register, "Me");
+    onlooker.Ask(EClientLobbyCode::Register, "Me");
+    const Rooms rooms = player.Lobby<Rooms>().at(0);
+    player.Ask(EClientLobbyCode::JoinRoom, JoinRoomInput{rooms[0].ID, player.token, "Liar", "S040"});
+    ASSERT_FALSE(player.Lobby<Players>().empty()) << "in the room";
+    server->Advance(3.1);
+    onlooker.Lobby<Rooms>();
+    server->Advance(1);
+
+    const Rooms listed = Client::Last(onlooker.Lobby<Rooms>());
+    const std::vector<int> secondsLeft = Client::Last(onlooker.Lobby<std::vector<int>>(4));
+    ASSERT_EQ(secondsLeft.size(), listed.size());
+    const auto joined = std::ranges::find(listed, rooms[0].ID, &RoomPacket::ID);
+    ASSERT_NE(joined, listed.end());
+    EXPECT_GT(joined->CurrPlayerCount, 1) << "computer players have come in";
+    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(2)), joined->CurrPlayerCount);
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (listed[i].ID == rooms[0].ID) {
+            EXPECT_GT(secondsLeft[i], 0);
+            EXPECT_LT(secondsLeft[i], 8) << "the count-down runs";
+        } else {
+            EXPECT_EQ(secondsLeft[i], 8) << "an empty room has not started counting";
+        }
+
+    server->Advance(6);
+    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(3)), 8) << "everyone in the match";
+    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(2)), 0);
+}
+
 TEST_F(LocalGame, RefusesBadJoinsAndSurvivesGarbage) {
     Open({.roomCapacity = 1});
     Client seated = NewClient(), client = NewClient();
@@ -81,6 +114,12 @@ TEST_F(LocalGame, TwoClientsSeeEachOtherMoveAndLeave) {
     EXPECT_THAT(a.Take<Bytes>(EOperationCode::ToArena, 2), ElementsAre(Bytes()));
     EXPECT_EQ(a.Feed<bool>(EServerGameCode::GameStart).size(), 1u);
 
+    // Where their births put them, facing the middle, so that both turn alike.
+    for (const Slot slot : {0, 1}) {
+        Snake& snake = *World().Find(slot);
+        World().Place(snake, {0, 0, slot ? 10 : -10});
+        snake.heading = slot ? -90 : 90;
+    }
     a.Command(ClientGameCode::DIRECTION, std::uint8_t{0});
     b.Command(ClientGameCode::DIRECTION, std::uint8_t{16});
     b.Command(ClientGameCode::SKILL, static_cast<std::uint8_t>(Skill::Category::SpeedUp));
@@ -184,7 +223,9 @@ TEST_F(LocalGame, ASlowLoaderIsRefundedAndALostLinkKeepsItsClaim) {
 
 // The user server's answer to a client that asks for its entry fee back.
 ECode AskFeeBack(AccountStore& accounts, const TableSet& tables, const Client& client) {
-    return FromJson<Response>(UserService(accounts, tables).Answer("GetCompensate", client.token, "{}")).Code;
+    return FromJson<Response>(
+               UserService(accounts, tables, Settings::Current()).Answer("GetCompensate", client.token, "{}"))
+        .Code;
 }
 
 TEST_F(LocalGame, AFeeComesBackOnceItsPlayersLinkIsLostOrItsMatchHasStalledAndOnlyOnce) {
@@ -222,11 +263,47 @@ TEST_F(LocalGame, AfterARestartTheEntryComesBackOnceEvenIfARevivePaid) {
     // The client's request fell into the outage, so the entry returns at its next login.
     for (int run = 0; run < 2; ++run) {
         AccountStore restarted(directory.Path() / "accounts.sqlite");
-        UserService users(restarted, tables);
+        UserService users(restarted, tables, Settings::Current());
         EXPECT_EQ(FromJson<Response>(users.Answer("Login", client.token, "{}")).Code, ECode::Ok);
         EXPECT_EQ(AskFeeBack(restarted, tables, client), ECode::InputError_EntranceFee);
         EXPECT_EQ(Diamonds(client), kStartDiamonds - 100) << "the revive stays paid, the entry comes back";
     }
+}
+
+// A client that asks for more work than its allowance is disconnected before the excess is unpacked or handled, and
+// the match of the others goes on tick by tick.
+TEST_F(LocalGame, AFloodingClientIsCutOffWhileTheMatchTicksOn) {
+    Open({.fillTo = 3});
+    Client honest = NewClient(), flooder = NewClient();
+    StartMatch({&honest, &flooder});
+    // Each answered with an error.
+    const std::string party = ToJson(QuickJoinInput{.RoomType = VyperPacket::ERoomType::Party});
+    const Bytes question = Orvel::Serialize::ToFrame({EOperationCode::Lobby, {{EClientLobbyCode::QuickJoin, party}}});
+    const Bytes bomb = Orvel::Serialize::Compress(Bytes(16'000'000));
+    ASSERT_LT(bomb.size(), 64'000u);
+    const auto answersTo = [&](Client& client, const Bytes& message, int count) {
+        client.Sync();
+        const std::size_t before = client.Received();
+        for (int i = 0; i < count; ++i)
+            client.SendRaw(message);
+        EXPECT_TRUE(client.IsDisconnected());
+        return client.Received() - before;
+    };
+    EXPECT_LE(answersTo(flooder, question, 1000), std::size_t{Allowance::kMostMessages});
+    Client bomber = NewClient();
+    EXPECT_EQ(answersTo(bomber, bomb, 50), 0u);
+
+    // What a client sends at 60 frames a second after a stall of a second and a half.
+    for (int i = 0; i < 90; ++i)
+        honest.Command(ClientGameCode::DIRECTION, std::uint8_t{0});
+    honest.Feed<int>(kPacketNumberKey);
+    for (int tick = 0; tick < 10; ++tick)
+        server->Advance(LocalGameServer::kTickSeconds);
+    const std::vector<int> numbers = honest.Feed<int>(kPacketNumberKey);
+    ASSERT_EQ(numbers.size(), 10u);
+    EXPECT_EQ(numbers.back() - numbers.front(), 9);
+    EXPECT_THAT(honest.Feed<Bytes>(EServerGameCode::RMGamer), ElementsAre(Bytes{1}));
+    EXPECT_EQ(Diamonds(honest), kStartDiamonds - 100);
 }
 
 TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryoneButLeavesThemOutOfTheResult) {

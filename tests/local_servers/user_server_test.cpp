@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/device/services.h"
+#include "engine/net/http.h"
 #include "tests/userserver/session_test.h"
 #include "userserver/account/account_rules.h"
 #include "userserver/commands/binding_commands.h"
@@ -103,6 +104,42 @@ TEST_F(UserServerTest, PaysEachRewardOnce) {
     DateTime::AdvanceHeldClock(TimeSpan::FromDays(1));
     EXPECT_EQ(Send(ClaimDailyReward()).MonthRewardDay, 2);
     EXPECT_EQ(Send(QueryMission()).accountMission.DailyMissionList.at(0).nowvalue, 0);
+}
+
+TEST_F(UserServerTest, MissionsTurnAtNoonInUtcAndPayEachOfTheirThreeStepsOnce) {
+    const AccountMission missions = Send(QueryMission()).accountMission;
+    EXPECT_EQ(missions.targettime, DateTime(2027, 1, 2, 12, 0, 0, DateTime::Zone::Utc));
+    ASSERT_FALSE(missions.DailyMissionList.empty());
+    for (const Mission& mission : missions.DailyMissionList)
+        EXPECT_GT(mission.targetvalue, 0);
+    for (const int index : {-1, 99})
+        Send(GetDailyMissionReward{{}, index}, ECode::InputError);
+
+    EditOnServer([](Account& account) { AdvanceMission(account, EDailyMissionType::PlayNormal, 9); });
+    const BigInt before = Diamonds();
+    for (const int reward : {50, 100, 200})
+        EXPECT_EQ(Send(GetDailyMissionReward{{}, 0}).Reward, reward);
+    Send(GetDailyMissionReward{{}, 0}, ECode::InputError_AlreadyReceivedDailyBonus);
+    EXPECT_EQ(Diamonds(), before + 350);
+
+    DateTime::AdvanceHeldClock(TimeSpan::FromHours(15));
+    const Mission fresh = Send(QueryMission()).accountMission.DailyMissionList.at(0);
+    EXPECT_FALSE(fresh.IsLv1Received);
+    EXPECT_EQ(fresh.nowvalue, 0);
+}
+
+TEST_F(UserServerTest, UsesOnlyHeldFoodAndAnswersWithTheWholeSets) {
+    Send(UseProps{{}, "E9999"}, ECode::InputError_PropsID);
+    const BigInt before = Diamonds();
+    for (int use = 0; use < 2; ++use)
+        EXPECT_EQ(Send(UseProps{{}, "E0001"}).GetResource, 200);
+    Send(UseProps{{}, "E0001"}, ECode::InputError_DontHaveItem);
+    EXPECT_EQ(Diamonds(), before + 400);
+
+    const auto pass = Send(UseProps{{}, "E0019"});
+    EXPECT_EQ(pass.GetBuff.size(), 1u);
+    EXPECT_EQ(ToJson(pass.Buff), ToJson(Account::Current().Items.Buff));
+    EXPECT_EQ(pass.IDs, Account::Current().Snake.Skin.IDs);
 }
 
 TEST_F(UserServerTest, SellsWhatIsOnOfferToThoseWhoCanPay) {
@@ -326,6 +363,71 @@ TEST_F(UserServerTest, FollowsPostsBountiesAndBindsAccounts) {
     EXPECT_EQ(QueryResource().RequestAsync().get().Code, ECode::AuthenticationFail);
 }
 
+TEST_F(UserServerTest, ALonePlayerSeesFullBoardsAndOthersWithRecords) {
+    for (const ERankMode mode : {ERankMode::Diamond, ERankMode::Ruby, ERankMode::SumKillNums, ERankMode::SurvivalTime})
+        for (const ETimeMode period : {ETimeMode::Daily, ETimeMode::Weekly, ETimeMode::Monthly, ETimeMode::Total}) {
+            const auto board = Send(QueryLeaderBoard{{}, mode, period});
+            EXPECT_GE(board.PlayerDatas.size(), 30u);
+            EXPECT_EQ(board.My.mName, Account::Current().Info.Name);
+        }
+    Send(QueryLeaderBoard{{}, ERankMode::Null, ETimeMode::Total}, ECode::InputError_Rank);
+
+    const PlayerData mango = Send(QueryLeaderBoard_PlayerData{{}, "mango"}).PlayerData;
+    EXPECT_EQ(mango.Name, "Mango");
+    EXPECT_FALSE(mango.HeroList.empty());
+    EXPECT_TRUE(mango.AchievementList.contains(EAchievement::StandardLv));
+    servers.Accounts().Transact(
+        [](Transaction& transaction) { EXPECT_FALSE(transaction.Named("Mango").Battle.WinsRecord.empty()); });
+}
+
+TEST_F(UserServerTest, SocialCommandsRefuseForgedTokensUnknownPlayersAndTheSenderHimself) {
+    const std::string me = Account::Current().Info.Name;
+    const BigInt before = Diamonds();
+    Send(QueryLeaderBoard_PlayerData{{}, "Nobody at all"}, ECode::InputError_AccountDoNotExist);
+    Send(PostReward{{}, "Nobody at all", EPostRewardLevel::Wolf}, ECode::InputError_AccountDoNotExist);
+    Send(PostReward{{}, me, EPostRewardLevel::Wolf}, ECode::InputError_Player);
+    Send(PostReward{{}, "Mango", static_cast<EPostRewardLevel>(5)}, ECode::InputError_Price);
+    Send(PostReward{{}, "Mango", static_cast<EPostRewardLevel>(-1)}, ECode::InputError_Price);
+    Send(OperateInteraction{{}, me, EEventType::Follow}, ECode::InputError_Player);
+    Send(OperateInteraction{{}, "Nobody at all", EEventType::Follow}, ECode::InputError_AccountDoNotExist);
+    Send(OperateInteraction{{}, "Mango", EEventType::CancelFollow}, ECode::InputError_NotFollow);
+    EXPECT_EQ(Diamonds(), before);
+
+    const std::string token = SystemConfig::AccessToken;
+    SystemConfig::AccessToken = "forged";
+    const auto codeOf = [](const auto& command) { return EnumName(command.RequestAsync().get().Code); };
+    const std::string refused = EnumName(ECode::AuthenticationFail);
+    EXPECT_EQ(codeOf(QueryLeaderBoard{{}, ERankMode::Diamond, ETimeMode::Total}), refused);
+    EXPECT_EQ(codeOf(QueryLeaderBoard_PlayerData{{}, "Mango"}), refused);
+    EXPECT_EQ(codeOf(QueryWinRecords()), refused);
+    EXPECT_EQ(codeOf(QueryInteractionEvent()), refused);
+    EXPECT_EQ(codeOf(QueryPlayerData{{}, EPlayerListType::Friend, 10}), refused);
+    EXPECT_EQ(codeOf(OperateInteraction{{}, "Mango", EEventType::Follow}), refused);
+    EXPECT_EQ(codeOf(PostReward{{}, "Mango", EPostRewardLevel::Wolf}), refused);
+    SystemConfig::AccessToken = token;
+    servers.Accounts().Transact([&](Transaction& transaction) {
+        const StoredAccount& mango = transaction.Named("Mango");
+        EXPECT_TRUE(mango.Bounties.empty());
+        EXPECT_EQ(std::ranges::count(mango.Followers, transaction.Named(me).id, &Deed::By), 0);
+    });
+}
+
+TEST_F(UserServerTest, ABountyIsChargedOnceAndOnlyToThoseWhoCanPay) {
+    EditOnServer([](StoredAccount& account) { account.Info.Diamond_BigInt = 150; });
+    Send(QueryResource());
+    EXPECT_EQ(Send(PostReward{{}, "Mango", EPostRewardLevel::Wolf}).Diamond_BigInt.ToString(), "50");
+    Send(PostReward{{}, "Mango", EPostRewardLevel::Wolf}, ECode::InputError_LackDiamond);
+    Send(PostReward{{}, "Mango", EPostRewardLevel::God}, ECode::InputError_LackDiamond);
+    EXPECT_EQ(Diamonds(), 50);
+    servers.Accounts().Transact([](Transaction& transaction) {
+        const std::vector<Deed>& bounties = transaction.Named("Mango").Bounties;
+        ASSERT_EQ(bounties.size(), 1u);
+        EXPECT_EQ(bounties[0].Amount, 100);
+    });
+    const auto posted = Send(QueryPlayerData{{}, EPlayerListType::WhoPostMeReward, 100});
+    EXPECT_TRUE(posted.WhoPostMeRewards.PostReward.empty()) << "the bounty is on Mango, not on the poster";
+}
+
 // As the servers run by default.
 class StrictUserServerTest : public UserServerTest {
 protected:
@@ -422,6 +524,29 @@ TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthers) {
     isOver = true;
     ASSERT_TRUE(isServed);
     EXPECT_EQ(honest.get().Code, ECode::Ok);
+}
+
+TEST_F(UserServerTest, RefusesARequestOfTooManyKeysWithoutWaitingForTheAccounts) {
+    const std::string prop = Send(QueryPropsShop()).PropsList.begin()->first;
+    std::string request = fmt::format(R"({{"PropsID": "{}", "BuyNums": 1)", prop);
+    for (int key = 0; key < 5'000; ++key)
+        request += fmt::format(R"(, "k{}": 0)", key);
+    const Http::Request post{
+        .url = fmt::format("http://127.0.0.1:{}/BuyProps", servers.Web().UserPort()),
+        .body = StringEncrypt::Encrypt(request + "}", SystemConfig::UserKey()),
+        .headers = {{"Content-Type", "application/json"}, {"Authorization", SystemConfig::AccessToken}}};
+
+    const BigInt before = Diamonds();
+    Response refusal;
+    // Whoever holds the accounts meanwhile does not hold up the refusal.
+    servers.Accounts().Transact([&](Transaction&) {
+        auto reply = std::async(std::launch::async, [&] { return Http::Send(post); });
+        ASSERT_EQ(reply.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        refusal = FromJson<Response>(StringEncrypt::Decrypt(reply.get().body, SystemConfig::UserKey()));
+    });
+    EXPECT_EQ(refusal.Code, ECode::InputError);
+    EXPECT_THAT(refusal.Msg, HasSubstr("more than 4096 members"));
+    EXPECT_EQ(Send(QueryResource()).Info.Diamond_BigInt, before);
 }
 
 TEST_F(UserServerTest, SaysWhenItsPortIsTaken) {

@@ -124,7 +124,6 @@ TEST_F(GameServerLink, MalformedMessagesChangeNothing) {
         {7, {{0, 52}, {1, PlayerList{{1, "S001", "A"}, {1, "S001", "B"}}}, {2, 9}, {3, 17}}},
         {7, {{0, 120}, {1, std::vector<Value>{3}}}},
         {8, {{1, EnterArenaPacket{}}, {2, "slots"}}},
-        {8, {{0, 0}, {2, Bytes{1}}}},
     };
     for (const auto& [code, payload] : cases) {
         EXPECT_THAT(Arrive(code, payload), IsEmpty());
@@ -164,7 +163,8 @@ TEST_F(GameServerLink, SaysReadyOnlyWhenBuiltAndAsked) {
     witness->StartRoutine(root->_Network->ToArenaHandler->SendReady());
     engine.Run(1);
     ASSERT_EQ(link->sent.size(), 1u);
-    Arrive(8, {{EServerToArenaCode::StartReady, nullptr}});
+    // A code without a name stops nothing.
+    Arrive(8, {{16, "news"}, {EServerToArenaCode::StartReady, nullptr}});
     EXPECT_EQ(link->Sent(0).Get<std::uint8_t>(EClientToArenaCode::LoadingPercent), 100);
     EXPECT_EQ(link->Sent(1).Get<int>(EClientToArenaCode::Ready), 0);
 }

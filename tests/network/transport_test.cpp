@@ -1,4 +1,5 @@
 // Each transport against a real listener on loopback.
+#include "engine/core/log.h"
 #include "network/transports/rudp_host.h"
 #include "network/transports/transports.h"
 #include "tests/network/network_support.h"
@@ -11,6 +12,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <enet/enet.h>
 #include <gmock/gmock.h>
 
 namespace Vyperon::Orvel {
@@ -49,6 +51,38 @@ struct Client : Tracked {
     Connect connection;
     std::shared_ptr<NumberRecorder> recorder = std::make_shared<NumberRecorder>();
     int connects = 0, disconnects = 0;
+};
+
+// Peers of 127.0.0.2 that connect and never say a word, and connect again whenever they are dropped.
+class SilentCrowd {
+public:
+    SilentCrowd(int port, int size) : server_{.host = 0, .port = static_cast<enet_uint16>(port)} {
+        ENetAddress local{};
+        enet_address_set_host_ip(&local, "127.0.0.2");
+        enet_address_set_host_ip(&server_, "127.0.0.1");
+        host_.reset(enet_host_create(&local, size, 1, 0, 0));
+        for (int i = 0; i < size; ++i)
+            enet_host_connect(host_.get(), &server_, 1, 0);
+    }
+
+    void Service() {
+        for (ENetEvent event; enet_host_service(host_.get(), &event, 0) > 0;) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                event.peer->data = this;
+                mostAtOnce = std::max(mostAtOnce, ++connected);
+            } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                connected -= std::exchange(event.peer->data, nullptr) ? 1 : 0;
+                ++drops;
+                enet_host_connect(host_.get(), &server_, 1, 0);
+            }
+        }
+    }
+
+    int connected = 0, mostAtOnce = 0, drops = 0;
+
+private:
+    ENetAddress server_;
+    std::unique_ptr<ENetHost, void (*)(ENetHost*)> host_{nullptr, enet_host_destroy};
 };
 
 struct Transport : testing::Test {
@@ -112,6 +146,48 @@ TEST_F(Transport, ReliableUdpRefusesAWrongKeyAndReportsAClose) {
     server->Send(event->peer, Serialize::ToFrame({7, {{0, 42}}}));
     server->Close(event->peer);
     client.ExpectEchoThenClose();
+}
+
+// A keyed client gets in while 300 peers of another address try to hold every slot without the key.
+TEST_F(Transport, ReliableUdpLetsSilentPeersHoldFewSlotsAndBriefly) {
+    const auto server = RUdpHost::Listen("127.0.0.1", 0, "the key");
+    SilentCrowd crowd(server->Port(), 300);
+    ASSERT_TRUE(Eventually([&] { return crowd.Service(), crowd.drops > 0; }));
+
+    const auto client = RUdpHost::Dial("127.0.0.1", server->Port(), "the key");
+    int admitted = 0;
+    bool isAnswered = false;
+    ASSERT_TRUE(Eventually([&] {
+        crowd.Service();
+        while (const auto event = server->Poll())
+            if (event->kind == RUdpHost::Event::Kind::Connected && ++admitted)
+                server->Send(event->peer, kHeartbeat);
+        while (const auto event = client->Poll())
+            isAnswered = isAnswered || event->kind == RUdpHost::Event::Kind::Received;
+        return isAnswered;
+    }));
+    EXPECT_EQ(admitted, 1) << "only the client with the key";
+    EXPECT_LE(crowd.mostAtOnce, RUdpHost::kMostUnkeyedPeersPerAddress);
+}
+
+// A frame larger than a server takes is kept back, so that the link does not wait for it for ever.
+TEST_F(Transport, ReliableUdpKeepsBackAFrameTooLargeForTheServer) {
+    const Log::Capture log;
+    const auto server = RUdpHost::Listen("127.0.0.1", 0, "the key");
+    const auto echo = [&] {
+        while (const auto event = server->Poll())
+            if (event->kind == RUdpHost::Event::Kind::Received)
+                server->Send(event->peer, event->message);
+    };
+    Client client(server->Port(), NetworkProtocol::RUDP, {.connectionKey = "the key"});
+    ASSERT_TRUE(client.ServeUntil([&] { return echo(), client.connects == 1; }));
+    Bytes noise(Serialize::kMaxClientFrameBytes);
+    std::ranges::generate(noise, std::ref(chance));
+    client.connection.gameService.Deliver(7, {{0, 1}, {1, noise}});
+    client.connection.gameService.Deliver(7, {{0, 2}});
+    ASSERT_TRUE(client.ServeUntil([&] { return echo(), !client.recorder->numbers.empty(); }));
+    EXPECT_THAT(client.recorder->numbers, ElementsAre(2));
+    EXPECT_TRUE(log.Contains("The packet of operation 7 with keys 0, 1 was not sent: its frame has "));
 }
 
 TEST_F(Transport, TcpExchangesFramesAndReportsRefusal) {

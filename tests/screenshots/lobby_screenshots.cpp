@@ -12,6 +12,32 @@ protected:
         LobbySteps::Tap(item);
         Take(name);
     }
+    // The skip button and the guide leave the spot and what else the step is about in view; the hand, which touches
+    // the spot, leaves the rest.
+    static void ExpectClear(const std::string& tip, const std::string& spot, const std::vector<std::string>& kept) {
+        const UiReport report = Ui::Look();
+        const auto box = [&](const std::string& query) {
+            const ShownItem* item = report.Find(query);
+            EXPECT_TRUE(item) << query;
+            return item ? *item : ShownItem{};
+        };
+        const auto overlaps = [](const ShownItem& a, const ShownItem& b) {
+            return std::abs(a.X - b.X) * 2 < a.Width + b.Width && std::abs(a.Y - b.Y) * 2 < a.Height + b.Height;
+        };
+        // Some steps cannot be skipped.
+        const ShownItem* skip = report.Find("Common_Teach/skip");
+        const ShownItem guide = box(tip + "/guide"), hand = box(tip + "/handPicture");
+        std::vector<std::string> all = kept;
+        all.push_back(spot);
+        for (const std::string& query : all) {
+            const ShownItem item = box(query);
+            EXPECT_FALSE(skip && overlaps(*skip, item)) << tip << ": the skip button covers " << query;
+            EXPECT_FALSE(overlaps(guide, item)) << tip << ": the guide covers " << query;
+            if (query != spot) {
+                EXPECT_FALSE(overlaps(hand, item)) << tip << ": the hand covers " << query;
+            }
+        }
+    }
     void WaitForPlayers() {
         WaitUntil("other players", [] { return LobbyClient().PlayerNameList.size() > 6; });
         serverClock.speed = 0;
@@ -49,9 +75,24 @@ TEST_F(LobbyScreenshot, EventsAndTutorial) {
     LobbySteps::Tap("Lobby_Bouns/close");
     ClickAndTake("Lobby_Self/news", "Lobby_Announcement");
     SaveTheme::NeedUse_Lobby_Teach01 = "true";
+    SaveTheme::NeedUse_Lobby_WattingRoom_Teach01 = "true";
     ClickAndTake("Lobby_Announcement/close", "Lobby_Tip_1");
-    for (int tip = 2; tip <= 6; ++tip)
+    for (int tip = 2; tip <= 6; ++tip) {
         ClickAndTake("Common_Teach/next", fmt::format("Lobby_Tip_{}", tip));
+        if (tip == 3)
+            ExpectClear("Lobby_003", "Common_Reward/confirm", {"Common_Reward/cells"});
+        if (tip == 4)
+            ExpectClear("Lobby_004", "Lobby_Bouns/closeSpot", {});
+        if (tip == 6)
+            ExpectClear("Lobby_006", "Lobby_PriceRoom/quickJoin", {"Lobby_PriceRoom/rooms"});
+    }
+    LobbySteps::Tap("Common_Teach/next");
+    WaitUntil("the waiting room's tip", [] { return Ui::IsShown("Lobby_WattingRoom_001"); });
+    WaitForPlayers();
+    Take("Lobby_WattingRoom_Tip_1");
+    ExpectClear("Lobby_WattingRoom_001", "Lobby_WattingRoom/ready", {"headCount", "clock", "readyBar"});
+    ClickAndTake("Common_Teach/next", "Lobby_WattingRoom_Tip_2");
+    ExpectClear("Lobby_WattingRoom_002", "Lobby_WattingRoom/readyBar", {"headCount", "clock"});
 }
 
 TEST_F(LobbyScreenshot, StandardRoom) {

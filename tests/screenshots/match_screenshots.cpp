@@ -1,3 +1,5 @@
+#include "match/offline/main_caculate.h"
+#include "match/offline/train.h"
 #include "tests/screenshots/screenshot.h"
 #include "tests/support/match_steps.h"
 #include "ui/match/game_play_results.h"
@@ -43,6 +45,31 @@ TEST_F(Screenshot, TrainingWithTheLiveRanking) {
     LobbySteps::Tap("Lobby_Self/train");
     WaitUntil("the training", [] { return MatchSteps::IsOpen(UITheme_EWindow::GamePlay_Self); });
     Take("GamePlay_Self_Training", 3);
+
+    // Each pause of the course, read to the end and answered as it asks.
+    using Response = train::Response;
+    const auto course = [] { return Scenes::FindOfType<train>(); };
+    for (int pause = 1; pause <= 6; ++pause) {
+        WaitUntil("a pause", [&] { return course()->missionRequest() != Response::None; });
+        WaitUntil("the whole text", [&] { return course()->isTextAllReveal(); });
+        Take(fmt::format("GamePlay_Self_Training_{}", pause));
+        const Response awaited = course()->missionRequest();
+        if (awaited == Response::Steer)
+            MainCaculate::Inst->InputAngle(0);
+        else if (awaited == Response::SpeedUp)
+            MainCaculate::Inst->UseSkill_SpeedUp();
+        else
+            course()->CoverBtn();
+        WaitUntil("the course going on", [&] { return course()->missionRequest() == Response::None; });
+    }
+}
+
+TEST_F(Screenshot, OfflineDebugRoom) {
+    LobbySteps::EnterLobby("Noodles");
+    LobbySteps::Tap("Lobby_Self/debug");
+    WaitUntil("the offline match", [] { return MatchSteps::IsOpen(UITheme_EWindow::GamePlay_Self); });
+    Take("GamePlay_Self_OfflineDebug", 4);
+    Take("GamePlay_Self_OfflineDebug_Later", 20);
 }
 
 } // namespace

@@ -75,6 +75,16 @@ protected:
 
 TEST_F(CommandTest, FailsWithoutTouchingTheAccountOnEveryKindOfBadReply) {
     const std::string before = ToJson(Account::Current());
+    // A good reply, but for the width of one object.
+    const Account& mine = Account::Current();
+    QueryResource::Result wide;
+    static_cast<Response&>(wide) = {ECode::Ok, ""};
+    wide.Info = mine.Info;
+    wide.Prestige = mine.Prestige;
+    wide.Items = mine.Items;
+    wide.Snake = mine.Snake;
+    for (int key = 0; key < 5'000; ++key)
+        wide.Items.IDNums[fmt::format("P{}", key)] = 1;
     const std::pair<Reply, ECode> cases[] = {
         {{"", 500}, ECode::Error},
         {{"not enciphered"}, ECode::Error},
@@ -83,6 +93,9 @@ TEST_F(CommandTest, FailsWithoutTouchingTheAccountOnEveryKindOfBadReply) {
         {Sealed(R"({"Code":1,"Info":{"Gold":"many"}})"), ECode::Error},
         {Sealed(R"({"Code":1,"Info":null,"Prestige":{},"Items":{},"Snake":{}})"), ECode::Error},
         {Sealed(R"({"Code":2020,"Msg":"expired"})"), ECode::Expired},
+        {{std::string(WebUtility::kMaxReplyBytes + 1, 'A')}, ECode::Error},
+        {Sealed(ToJson(wide)), ECode::Error},
+        {Sealed(R"({"Code":2020,"Deep":)" + std::string(300, '[') + std::string(300, ']') + "}"), ECode::Error},
     };
     for (const auto& [reply, expected] : cases) {
         Stage("QueryResource", reply);

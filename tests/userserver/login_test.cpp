@@ -1,3 +1,4 @@
+#include "foundation/tables/table_loader.h"
 #include "tests/userserver/session_test.h"
 #include "userserver/commands/login_commands.h"
 #include "userserver/commands/profile_commands.h"
@@ -39,7 +40,23 @@ TEST_F(LoginTest, ReachesOnLoginWithAFreshAccountAndFindsItAgain) {
                 testing::HasSubstr(R"("UIName":"Login.TableLoader")"));
 }
 
+// An answer that the client would take, made hostile in one way.
+std::string TooLong(std::string_view json, std::size_t bytes) {
+    return std::string(json).append(bytes - json.size() + 1, ' ');
+}
+std::string TooWide(std::string_view json) {
+    std::string wide(json.substr(0, json.size() - 1));
+    for (int key = 0; key < 5'000; ++key)
+        wide += fmt::format(R"(,"k{}":0)", key);
+    return wide + "}";
+}
+std::string TooDeep(std::string_view json) {
+    return fmt::format(R"({},"Deep":{}{}}})", json.substr(0, json.size() - 1), std::string(300, '['),
+                       std::string(300, ']'));
+}
+
 TEST_F(LoginTest, EndsEachKindOfTroubleInItsOwnEvent) {
+    constexpr std::string_view update = R"({"Code":302})", ok = R"({"Code":1,"Version":20})";
     const struct {
         const char* path;
         Reply reply;
@@ -50,10 +67,16 @@ TEST_F(LoginTest, EndsEachKindOfTroubleInItsOwnEvent) {
         {"QueryIP", {R"({"Code":404})"}, "101"},
         {"QueryIP", {R"({"Code":302})"}, "update"},
         {"QueryIP", {R"({"Code":503})"}, "maintenance"},
+        {"QueryIP", {TooLong(update, WebUtility::kMaxAgentReplyBytes)}, "100"},
+        {"QueryIP", {TooWide(update)}, "100"},
+        {"QueryIP", {TooDeep(update)}, "100"},
         {"QueryStatus", {"", 500}, "100"},
         {"QueryStatus", Sealed(R"({"Code":2002})"), "102"},
         {"QueryStatus", Sealed(R"({"Code":1,"Version":20})"), "update"},
         {"QueryStatus", Sealed(R"({"Code":1,"Version":19,"IsMaintenance":true})"), "maintenance"},
+        {"QueryStatus", Sealed(TooLong(ok, WebUtility::kMaxReplyBytes)), "100"},
+        {"QueryStatus", Sealed(TooWide(ok)), "100"},
+        {"QueryStatus", Sealed(TooDeep(ok)), "100"},
         {"filedownload", {"", 404}, "103"},
         {"Authentication", {"", 500}, "104"},
         {"Authentication", Sealed(R"({"Code":1,"AccessToken":"a\r\nHost: b"})"), "104"},
@@ -62,9 +85,12 @@ TEST_F(LoginTest, EndsEachKindOfTroubleInItsOwnEvent) {
     };
     for (const auto& trouble : cases) {
         Stage(trouble.path, trouble.reply);
-        EXPECT_EQ(LogIn(), trouble.outcome) << trouble.path << " " << trouble.reply.body;
+        EXPECT_EQ(LogIn(), trouble.outcome) << trouble.path << " " << trouble.reply.body.substr(0, 80);
         EXPECT_FALSE(isBusy || World::GameLogin()->IsLogin || Account::mAccount);
     }
+    World::GameLogin()->UseConfigServer = true;
+    Stage("QueryTables", {TooLong(R"({"msg":"Ok","Tables":{}})", TableLoader::kMaxAnswerBytes)});
+    EXPECT_EQ(LogIn(), "103");
     TakeErrors();
 }
 

@@ -39,7 +39,5 @@ def template():
             turn = (-math.atan2(y, math.hypot(x, z)), math.atan2(x, z), 0)
             mounts.append({"name": f"Pos_{len(mounts) + 1:03}", "position": rounded(point),
                            "rotation": rounded(map(math.degrees, turn))})
-    return {"components": [{"type": "Animation", "playOnStart": "Idle_01", "clips": CLIPS},
-                           {"type": "ShowCaseControl", "OverallAnim": ".",
-                            "List_ShowCasePos": [f"Pose/{mount['name']}" for mount in mounts]}],
+    return {"components": [{"type": "Animation", "playOnStart": "Idle_01", "clips": CLIPS}],
             "children": [{"name": "Pose", "children": mounts}]}

@@ -10,6 +10,7 @@
 namespace Vyperon {
 namespace {
 
+// The bundles' index; ours is about 2.3 KB.
 constexpr std::size_t kMaxIndexBytes = 1 << 20;
 
 std::string Sha256Hex(std::string_view bytes) {

@@ -3,10 +3,17 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace Vyperon {
 namespace {
 
-constexpr std::size_t kMaxDepth = 256;
+// Our widest real object has 36 members and our deepest document 15 levels; these leave room for growth, and bound
+// what a peer can make us do with one document.
+constexpr std::size_t kMaxDepth = 256;     // levels of nesting
+constexpr std::size_t kMaxMembers = 4'096; // members of one object
+// A smaller object is searched for a repeated key; a larger one keeps an index of its keys.
+constexpr std::size_t kIndexedMembers = 64;
 
 // An integer too long for 64 bits is kept as its digits in a binary node, a kind that JSON text never produces.
 Json LongInteger(std::string_view digits) {
@@ -17,6 +24,8 @@ std::string DigitsOf(const Json& longInteger) {
     return {longInteger.get_binary().begin(), longInteger.get_binary().end()};
 }
 
+// Builds the document in time that grows with its length: the library's own insert into an object searches all the
+// members that it has, which makes an object of many keys take time that grows with their square.
 class DocumentBuilder final : public Json::json_sax_t {
 public:
     explicit DocumentBuilder(Json& root) : root_(root) {}
@@ -47,10 +56,36 @@ public:
     }
 
 private:
+    using Members = Json::object_t::Container;
+
+    struct Container {
+        Json* json;
+        // An object's keys and their places, once it has kIndexedMembers of them.
+        std::unordered_map<std::string, std::size_t> places;
+    };
+
     Json& NextPlace() {
         if (open_.empty())
             return root_;
-        return open_.back()->is_array() ? open_.back()->emplace_back() : (*open_.back())[key_];
+        Container& open = open_.back();
+        return open.json->is_array() ? open.json->emplace_back() : Member(open);
+    }
+    // A repeated key keeps its first place and takes the last value, as with the library's own parser.
+    Json& Member(Container& object) {
+        Members& members = object.json->get_ref<Json::object_t&>();
+        if (members.size() < kIndexedMembers) {
+            if (const auto same = std::ranges::find(members, key_, &Members::value_type::first); same != members.end())
+                return same->second;
+        } else {
+            if (object.places.empty())
+                for (std::size_t place = 0; place < members.size(); ++place)
+                    object.places.emplace(members[place].first, place);
+            if (const auto [same, isNew] = object.places.try_emplace(key_, members.size()); !isNew)
+                return members[same->second].second;
+        }
+        if (members.size() >= kMaxMembers)
+            throw JsonError(fmt::format("a JSON object has more than {} members", kMaxMembers));
+        return members.emplace_back(std::move(key_), nullptr).second;
     }
     bool Add(Json value) {
         NextPlace() = std::move(value);
@@ -59,12 +94,12 @@ private:
     bool Open(Json container) {
         if (open_.size() >= kMaxDepth)
             throw JsonError("JSON is nested too deeply");
-        open_.push_back(&(NextPlace() = std::move(container)));
+        open_.push_back({&(NextPlace() = std::move(container)), {}});
         return true;
     }
 
     Json& root_;
-    std::vector<Json*> open_;
+    std::vector<Container> open_;
     std::string key_;
 };
 

@@ -56,7 +56,7 @@ const std::shared_ptr<Texture>& Texture::Black() {
 }
 
 std::shared_ptr<Texture> Texture::FromText(std::string_view text, const Color& fill, const Color& outline) {
-    QFont font({"Quicksand", "WenQuanYi Micro Hei"}, -1, QFont::Bold);
+    QFont font({"Quicksand", "WenQuanYi Micro Hei", "Noto Color Emoji"}, -1, QFont::Bold);
     font.setPixelSize(kTextPixels);
     const QString line = QString::fromUtf8(text.data(), std::ssize(text));
     const QFontMetricsF metrics(font);

@@ -29,7 +29,8 @@ std::optional<std::string> TextAtService(const std::string& configUrl, const ITa
     const std::string name(table.JsonFileName());
     const Http::Response response =
         Http::Send({.url = configUrl + "QueryTables?version=" + PercentEncode(Device::kAppVersion) +
-                           "&tablename=" + PercentEncode(name)});
+                           "&tablename=" + PercentEncode(name),
+                    .maxResponseBytes = TableLoader::kMaxAnswerBytes});
     if (!response.Ok())
         throw std::runtime_error(response.error);
     auto result = FromJson<TableLoader::ConfigResult>(response.body, {.source = "QueryTables"});

@@ -12,6 +12,9 @@ class TableLoader {
 public:
     using OnFailure = std::function<void(const std::string& reason)>;
 
+    // The configuration service answers with one table; our largest is about 24 KB.
+    static constexpr std::size_t kMaxAnswerBytes = 1 << 20;
+
     struct ConfigResult {
         std::string msg;
         // From a table's file name to its text.

@@ -89,6 +89,10 @@ std::string GetTranslation(std::string_view term) {
     return terms[std::string(term)];
 }
 
+bool HasTranslation(std::string_view term) {
+    return TheStore().terms.contains(term);
+}
+
 Terms ParseTerms(std::string_view file) {
     Terms terms;
     for (const std::string& rawLine : Split(file, '\n')) {

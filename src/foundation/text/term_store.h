@@ -24,6 +24,8 @@ Event<>& OnLocalize();
 
 // Empty for a term without a text, which is logged once.
 std::string GetTranslation(std::string_view term);
+// For texts that may or may not have a translation, such as names that servers send.
+bool HasTranslation(std::string_view term);
 
 // Reads `Key = text` lines. "\n" is a line break, and quotes around a text keep its outer blanks.
 Terms ParseTerms(std::string_view file);

@@ -1,9 +1,11 @@
 // The life of the offline simulation's characters, and what scripts and the player can do to them.
 #include "match/offline/main_caculate.h"
 
+#include "engine/core/text.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "foundation/tables/tables.h"
 #include "match/offline/spheres.h"
 #include "match/snake/effects.h"
 #include "match/world/world_manager.h"
@@ -21,7 +23,6 @@ constexpr int kRevivalTicks = 150;
 constexpr float kWayPerCharacterStep = 0.15f;
 constexpr float kBirthEnergy = 8, kStarvedEnergy = 3.9f, kLeastSpendableEnergy = 4.1f, kMostEnergy = 80;
 constexpr int kBirthDiamonds = 5;
-constexpr int kLastDrawnSkin = 102;
 constexpr float kSpacing = 0.25f;
 constexpr float kJumpSeconds = 1.2f;
 constexpr float kInvincibleSeconds = 3;
@@ -34,6 +35,17 @@ void Face(SceneObject& head, const Vec3& point) {
 void GiveBody(SceneObject& sphere, const char* suffix) {
     sphere.SetName(sphere.Name() + suffix);
     sphere.Add<Rigidbody>().useGravity = false;
+}
+
+// A skin of the skin table other than the player's, so that a computer snake looks like no one else.
+std::uint8_t OtherSkin(std::uint8_t playerSkin) {
+    std::vector<std::uint8_t> skins;
+    for (const SnakeRow& row : UserServer::Table.Snake.GetAllRows()) {
+        const std::optional<int> id = row.ID.starts_with('S') ? ParseNumber<int>(row.ID.substr(1)) : std::nullopt;
+        if (id && *id > 0 && *id <= 255 && *id != playerSkin && Hub::GetModelNameFromHeroID(*id) == row.ID)
+            skins.push_back(static_cast<std::uint8_t>(*id));
+    }
+    return skins.empty() ? playerSkin : Random::Pick(skins);
 }
 
 } // namespace
@@ -49,7 +61,7 @@ void MainCaculate::CreateSnake(const Vec3& position, int slot, const Vec3& rotat
         throw std::invalid_argument(fmt::format("slot {} is not the next one", slot));
     character& snake = *myCharacterList.emplace_back(std::make_unique<character>(position));
     snake.PlayerSlot = static_cast<std::uint8_t>(slot);
-    snake.SkinID = slot == kPlayerSlot ? rebootKey : Random::Range(1, kLastDrawnSkin + 1);
+    snake.SkinID = slot == kPlayerSlot ? rebootKey : OtherSkin(rebootKey);
     snake.HeadPos = Hub::ExMath2Engine(snake.bornPos = position);
     snake.BodyInterval = kSpacing;
     snake.BodySizeRatio = 1;

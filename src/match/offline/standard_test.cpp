@@ -26,8 +26,24 @@ void standardTest::OnFrame() {
 }
 
 void standardTest::OnPhysicsStep() {
-    if (const int pointer = characterNum > 0 ? ticker++ % characterNum : 0; pointer != MainCaculate::kPlayerSlot)
-        MainCaculate::Inst->HeadTo(pointer, pointer - 1);
+    MainCaculate& simulation = *MainCaculate::Inst;
+    const auto& characters = simulation.myCharacterList;
+    // Nothing brings a computer snake back here: once its fall has shown, it leaves the arena and the ranking.
+    stepsDead.resize(characters.size());
+    for (std::size_t slot = MainCaculate::kPlayerSlot + 1; slot < characters.size(); ++slot)
+        if (characters[slot] && characters[slot]->IsDead() &&
+            ++stepsDead[slot] * Time::kPhysicsStepSeconds >= kSecondsBeforeLeaving)
+            simulation.characterDel(static_cast<int>(slot));
+
+    // Each chases the nearest one before it that is still there.
+    const int pointer = characterNum > 0 ? ticker++ % characterNum : 0;
+    if (pointer == MainCaculate::kPlayerSlot || pointer >= std::ssize(characters) || !characters[pointer])
+        return;
+    int target = pointer - 1;
+    while (target > MainCaculate::kPlayerSlot && !characters[target])
+        --target;
+    if (characters[target])
+        simulation.HeadTo(pointer, target);
 }
 
 } // namespace Vyperon

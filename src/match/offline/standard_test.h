@@ -1,5 +1,5 @@
 // The script of the offline debug room: a ring of snakes, each chasing the one before it.
-// End pauses, Home goes on, and + skips to the next colour theme.
+// Fallen computer snakes leave after a moment. End pauses, Home goes on, and + skips to the next colour theme.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -17,8 +17,12 @@ public:
     void OnFrame() override;
     void OnPhysicsStep() override;
 
+    // How long a fallen computer snake lies before it leaves.
+    static constexpr float kSecondsBeforeLeaving = 2;
+
 private:
     int ticker = 0;
+    std::vector<int> stepsDead;
 };
 
 } // namespace Vyperon

@@ -1,11 +1,13 @@
 #include "match/offline/train.h"
 
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widget.h"
 #include "foundation/text/term_store.h"
 #include "match/offline/main_caculate.h"
 #include "match/world/match_notices.h"
+#include "match/world/snake_manager.h"
 #include "match/world/world_manager.h"
 #include "render/camera_effect.h"
 #include "userserver/session/save_theme.h"
@@ -17,6 +19,8 @@ constexpr int kPlayer = MainCaculate::kPlayerSlot;
 constexpr int kOverlayOrder = 30;
 constexpr float texPerSecond = 10;
 constexpr int kDiamondsToFinish = 20;
+// Below this share of the screen's height the own head would hide behind the words at the bottom.
+constexpr float kLowestHeadShare = 0.4f;
 const Vec3 kBirthPoint(0, 0, -23);
 
 MainCaculate& mc() {
@@ -166,6 +170,10 @@ void train::stop(Dialog dialog, Response awaited) {
     overlay_->Text = TextNumber(dialog);
     overlay_->Hint = TextNumber(awaited == Response::Tap ? 20 : awaited == Response::Steer ? 21 : 22);
     overlay_->Awaited = awaited;
+    const Camera* camera = Camera::Main();
+    const DudavIzave* own = DudavIzaveSnakeManager::gSnake.Get();
+    const SceneObject* head = own ? own->Head() : nullptr;
+    overlay_->IsHeadLow = camera && head && camera->WorldToViewport(head->Position()).y < kLowestHeadShare;
     if (dialog != kDeath)
         overlay_->Mission = TextNumber(dialog + 100);
 }

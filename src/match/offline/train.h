@@ -52,6 +52,8 @@ private:
         Property<bool> IsRevealed{this, "IsRevealed"};
         Property<std::string> Hint{this, "Hint"};
         Property<std::string> Mission{this, "Mission"};
+        // The own snake shows low on the screen, so the words go to the top for this pause.
+        Property<bool> IsHeadLow{this, "IsHeadLow"};
         Command CoverBtn{this, "CoverBtn"};
     };
 

@@ -6,6 +6,17 @@
 #include "network/packets/codes.h"
 
 namespace Vyperon::Orvel {
+namespace {
+
+// Such as "The packet of operation 7 with keys 6".
+std::string Describe(const IPacket& packet) {
+    std::vector<int> keys;
+    for (const auto& [key, value] : packet.Parameters)
+        keys.push_back(key);
+    return fmt::format("The packet of operation {} with keys {}", packet.OperationCode, fmt::join(keys, ", "));
+}
+
+} // namespace
 
 NetworkBase::NetworkBase(std::unique_ptr<INetwork> transport) : Network(std::move(transport)) {
     Network->CompleteConnect.Add(this, [this] { OnStatusChanged(StatusCode::Connect); });
@@ -69,7 +80,15 @@ void NetworkBase::SendNext() {
     if (packet.OperationCode == ByteCode(EOperationCode::ReqResTask))
         Log::Warning("Send req res task.");
     try {
-        Network->BeginSend(Serialize::ToFrame(std::move(packet)));
+        const std::string name = Describe(packet);
+        const Bytes frame = Serialize::ToFrame(std::move(packet));
+        // The server would never take it, and the link would wait for it for ever.
+        if (frame.size() > Serialize::kMaxClientFrameBytes) {
+            Log::Error("{} was not sent: its frame has {} bytes, and a server takes at most {}.", name, frame.size(),
+                       Serialize::kMaxClientFrameBytes);
+            return ReopenQueue();
+        }
+        Network->BeginSend(frame);
     } catch (const std::exception& error) {
         Log::Error("A packet was not sent: {}", error.what());
         ReopenQueue();

@@ -44,12 +44,19 @@ Bytes Compress(ByteView buffer) {
     return frame;
 }
 
+std::size_t GraphLength(ByteView frame) {
+    if (frame.size() <= kLengthBytes)
+        return 0;
+    std::uint32_t length = 0; // Read without its sign, a negative length is just one more that is too large.
+    std::memcpy(&length, frame.data(), kLengthBytes);
+    return length > kMaxGraphBytes || length > frame.size() * kMaxDeflateRatio ? 0 : length;
+}
+
 Bytes Decompress(ByteView gzBuffer) {
     if (gzBuffer.size() <= kLengthBytes)
         throw SerializationError("The message is too short to be a frame.");
-    std::uint32_t length = 0; // Read without its sign, a negative length is just one more that is too large.
-    std::memcpy(&length, gzBuffer.data(), kLengthBytes);
-    if (length == 0 || length > kMaxGraphBytes || length > gzBuffer.size() * kMaxDeflateRatio)
+    const std::size_t length = GraphLength(gzBuffer);
+    if (length == 0)
         throw SerializationError("The frame announces an impossible length.");
 
     z_stream stream{};

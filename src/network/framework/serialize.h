@@ -15,6 +15,8 @@ using ByteView = std::span<const std::uint8_t>;
 namespace Serialize {
 
 constexpr std::size_t kMaxGraphBytes = 16 << 20;
+// The largest frame that a server takes from a client.
+constexpr std::size_t kMaxClientFrameBytes = 64 << 10;
 
 // The MS-NRBF graph of a packet, or of any other value on the record codec's list.
 Bytes ToByteArray(const Value& source);
@@ -22,6 +24,9 @@ Value ToObject(ByteView source);
 
 Bytes Compress(ByteView buffer);
 Bytes Decompress(ByteView gzBuffer);
+// What inflating the frame would yield, known before inflating it: the length that it announces, or 0 when it is too
+// short to announce one or announces one that Decompress refuses unread.
+std::size_t GraphLength(ByteView frame);
 
 Bytes ToFrame(IPacket packet);
 

@@ -39,7 +39,8 @@ void ToArenaHandler::ServerCallback(const Payload& payload) {
             startReady = true;
             break;
         default:
-            return Log::Error("Parse EServerToArenaCode fail, Value:{0}", key);
+            // A code without a name is skipped, and the walk goes on.
+            break;
         }
     }
 }

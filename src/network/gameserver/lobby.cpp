@@ -222,6 +222,11 @@ void Lobby::OnRooms(const Payload& payload) {
 
     if (!rooms.empty())
         mRooms = rooms;
+    // An older server sends no count-downs, and a list of another length cannot be matched to the rooms.
+    RoomSecondsLeft.clear();
+    if (const auto* seconds = payload.TryGet<std::vector<int>>(4); seconds && seconds->size() == rooms.size())
+        for (std::size_t i = 0; i < rooms.size(); ++i)
+            RoomSecondsLeft[rooms[i].ID] = (*seconds)[i];
     RoomTagPrice.clear();
     for (const RoomPacket& room : rooms) {
         std::vector<int>& prices = RoomTagPrice[static_cast<VyperPacket::ERoomType>(room.Type)];

@@ -44,6 +44,8 @@ public:
 
     // The ascending entry prices of each room type. Types are numbered like the UI's join types.
     std::map<VyperPacket::ERoomType, std::vector<int>> RoomTagPrice;
+    // Seconds until the match of each listed room, by room ID, where the server tells them.
+    std::map<int, int> RoomSecondsLeft;
     // The entry price of the room being joined.
     int DiamondStake = 0;
     // A room list has arrived since the last registration.

@@ -1,6 +1,7 @@
 #include "network/transports/rudp_host.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -14,10 +15,12 @@ namespace {
 
 constexpr enet_uint32 kUpdatePeriodMs = 15;
 constexpr enet_uint32 kDisconnectTimeoutMs = 20000;
+// A client waits this long for the server's answer; the server gives a peer less, since an honest client sends the
+// key as soon as it is connected.
 constexpr enet_uint32 kHandshakeTimeoutMs = 5000;
+constexpr enet_uint32 kKeyDeadlineMs = 1000;
 constexpr std::size_t kMaxClients = 256;
 constexpr std::size_t kChannels = 1;
-constexpr std::size_t kMaxClientMessageBytes = 64 << 10;
 constexpr std::uint8_t kKeyAccepted[] = {'O', 'K'};
 
 ByteView BytesOf(const std::string& text) {
@@ -49,7 +52,9 @@ public:
             host_.reset(enet_host_create(isServer ? &address : nullptr, isServer ? kMaxClients : 1, kChannels, 0, 0));
         if (!host_)
             throw std::runtime_error(fmt::format("Cannot open a UDP socket for port {}.", address.port));
-        host_->maximumPacketSize = isServer ? kMaxClientMessageBytes : Serialize::kMaxGraphBytes;
+        host_->maximumPacketSize = isServer ? Serialize::kMaxClientFrameBytes : Serialize::kMaxGraphBytes;
+        if (isServer)
+            host_->intercept = RefuseCrowdedAddress;
         if (!isServer)
             Track(enet_host_connect(host_.get(), &address, kChannels, 0));
         thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
@@ -119,11 +124,32 @@ private:
                 Forget(*peer);
             enet_packet_destroy(event.packet);
         }
+        const enet_uint32 deadlineMs = isServer_ ? kKeyDeadlineMs : kHandshakeTimeoutMs;
         for (auto entry = peers_.begin(); entry != peers_.end();) {
             Peer& peer = (entry++)->second;
-            if (peer.state == State::Handshake && enet_time_get() - peer.sinceMs > kHandshakeTimeoutMs)
+            if (peer.state == State::Handshake && enet_time_get() - peer.sinceMs > deadlineMs)
                 Refuse(peer);
         }
+    }
+
+    // Drops a request to connect from an address that has too many peers without the key already. Only such a request
+    // comes from no peer.
+    static int RefuseCrowdedAddress(ENetHost* host, ENetEvent*) {
+        enet_uint16 header = 0;
+        if (host->receivedDataLength < sizeof header)
+            return 0;
+        std::memcpy(&header, host->receivedData, sizeof header);
+        const int peerId =
+            ENET_NET_TO_HOST_16(header) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID)
+            return 0;
+        const auto isUnkeyed = [&](const ENetPeer& peer) {
+            const auto* tracked = static_cast<const Peer*>(peer.data);
+            return peer.address.host == host->receivedAddress.host &&
+                   peer.state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer.state <= ENET_PEER_STATE_CONNECTED &&
+                   (!tracked || tracked->state == State::Handshake);
+        };
+        return std::count_if(host->peers, host->peers + host->peerCount, isUnkeyed) >= kMostUnkeyedPeersPerAddress;
     }
 
     void Track(ENetPeer* socket) {

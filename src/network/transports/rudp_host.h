@@ -13,6 +13,10 @@ public:
     // Never reused, so a late call cannot reach a newer peer.
     using PeerId = std::uint32_t;
 
+    // A listener gives a peer a second to present the key, and lets one address have at most this many peers that
+    // have not yet; it ignores their further requests to connect.
+    static constexpr int kMostUnkeyedPeersPerAddress = 16;
+
     struct Event {
         enum class Kind { Connected, Received, Disconnected };
 

@@ -11,7 +11,7 @@ Popup {
     onCloseClicked: context.Exit()
 
     // Over the panel's close button.
-    Item { x: parent.width - 26; y: -110; width: 96; height: 96; TipAnchor { tip: "Lobby_004" } }
+    Item { id: closeSpot; x: parent.width - 26; y: -110; width: 96; height: 96; TipAnchor { tip: "Lobby_004" } }
     Column {
         id: rows
         spacing: 12
@@ -68,7 +68,7 @@ Popup {
                     text: term(reward.selected ? "Lobby_Bouns_Claim" : "Lobby_Bouns_GetPass")
                     onClicked: reward.selected ? row.ReceiveReward() : row.BuyTicket()
 
-                    TipAnchor { tip: row.Type === "Daily" ? "Lobby_002" : "" }
+                    TipAnchor { tip: row.Type === "Daily" ? "Lobby_002" : ""; keepClear: [closeSpot] }
                 }
                 IconValue {
                     id: verdict

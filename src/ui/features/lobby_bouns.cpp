@@ -1,5 +1,6 @@
 #include "ui/features/lobby_bouns.h"
 
+#include "ui/features/item_look.h"
 #include "ui/framework/scene_managers.h"
 #include "ui/framework/ui_const.h"
 #include "ui/framework/windows/common_reward.h"
@@ -22,21 +23,8 @@ struct Prize {
 // What a claim won; nothing when it failed.
 using Prizes = std::optional<std::vector<Prize>>;
 
-struct ItemLook {
-    std::string name, icon, frame;
-};
-
 ItemLook LookOf(const std::string& id) {
-    const auto look = [](const auto& row) {
-        return ItemLook{row.Name(), row.Icon, ImageConst::GetEquipOrPropRarityIcon(row.Rarity)};
-    };
-    const CommonTheme::EItem kind = CommonTheme::GetTable_EquipOrProp(id);
-    if (kind == CommonTheme::EItem::Equip && UserServer::Table.Equip.HasByID(id))
-        return look(UserServer::Table.Equip.GetByID(id));
-    if (kind == CommonTheme::EItem::Prop && UserServer::Table.Prop.HasByID(id))
-        return look(UserServer::Table.Prop.GetByID(id));
-    Log::Debug("道具商店的商品編號錯誤");
-    return {};
+    return FindItemLook(id).value_or(ItemLook());
 }
 
 template <class Answer>

@@ -127,6 +127,11 @@ bool CommonTheme::CheckNetwork() {
     return isReachable;
 }
 
+std::string CommonTheme::ServerNameText(std::string_view name) {
+    const std::string term = "ServerName_" + ReplaceAll(name, " ", "");
+    return TermStore::HasTranslation(term) ? GetText(term) : std::string(name);
+}
+
 void CommonTheme::CurrencyNotEnough(ECurrency currency, UITheme_EWindow) {
     ShowShortage(currency, std::nullopt);
 }

@@ -63,6 +63,8 @@ public:
     static void AskWindow(std::string_view question, Action onConfirm);
     // Tells the player when the network is down.
     static bool CheckNetwork();
+    // A server's name in the player's language, where the terms have one, else as the server sent it.
+    static std::string ServerNameText(std::string_view name);
 
     // Offers the diamond shop, or the partner app for rubies.
     void CurrencyNotEnough(ECurrency currency, UITheme_EWindow backUI = UITheme_EWindow::None);

@@ -16,6 +16,8 @@ WaitingRoomFrame {
         face: row.HeroSkinIcon
         currency: "UA06206"
         amount: row.CurrencyNums
+        // The own seat shows what the player holds, the others what they put in.
+        amountNote: own ? term("Lobby_LumoraWattingRoom_Held") : term("Lobby_LumoraWattingRoom_Stake")
 
         Item { x: parent.width / 2; y: parent.height * 0.32; Scene.name: "EmoticonPlace" }
     }

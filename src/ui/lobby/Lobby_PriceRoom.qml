@@ -31,6 +31,7 @@ Popup {
         }
     }
     Well {
+        id: rooms
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; topMargin: 222 }
         width: 936
 
@@ -92,6 +93,6 @@ Popup {
         text: term("Lobby_PriceRoom_QuickJoin")
         onClicked: context.GeneralQueue()
 
-        TipAnchor { tip: "Lobby_006" }
+        TipAnchor { tip: "Lobby_006"; keepClear: [rooms] }
     }
 }

@@ -12,6 +12,8 @@ Item {
     property alias face: portrait.sprite
     property alias currency: stake.icon
     property alias amount: stake.text
+    // What the amount is, where seats show different things.
+    property alias amountNote: note.text
     readonly property int rows: among <= 10 ? 2 : 3
     readonly property int columns: Math.max(5, Math.ceil(among / rows))
 
@@ -40,7 +42,17 @@ Item {
 
         Portrait { id: portrait; anchors.horizontalCenter: parent.horizontalCenter; y: seat.height * 0.08; width: Math.min(seat.width * 0.76, seat.height * 0.48) }
         Heading { id: caption; x: 8; y: seat.height * 0.59; width: parent.width - 16; size: seat.rows > 2 ? 28 : 36; color: seat.own ? Theme.gold : Theme.cream }
-        IconValue { id: stake; anchors.horizontalCenter: parent.horizontalCenter; y: seat.height * 0.74; size: seat.rows > 2 ? 26 : 34 }
+        IconValue { id: stake; anchors.horizontalCenter: parent.horizontalCenter; y: seat.height * (note.text ? 0.71 : 0.74); size: seat.rows > 2 ? 26 : 34 }
+        Label {
+            id: note
+            anchors { horizontalCenter: parent.horizontalCenter; top: stake.bottom; topMargin: -2 }
+            visible: text !== ""
+            width: parent.width - 16
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            size: seat.rows > 2 ? 20 : 24
+            color: Theme.lilac
+        }
         Rectangle {
             objectName: "readyMark"
             anchors { right: parent.right; top: parent.top; margins: -4 }

@@ -34,6 +34,7 @@ WindowRoot {
         },
         Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: 26 },
         Row {
+            id: headCount
             anchors { right: parent.right; rightMargin: 50; verticalCenter: exit.verticalCenter }
             spacing: 30
 
@@ -61,6 +62,7 @@ WindowRoot {
                 Picture { id: prize; x: 128; y: 86; width: 210; height: 210 }
                 Heading { id: pot; x: 30; y: 280; width: 406; size: 80 }
                 Well {
+                    id: clock
                     x: 30
                     y: 400
                     width: 406
@@ -78,7 +80,7 @@ WindowRoot {
                     height: 58
                     text: term("Lobby_WattingRoom_ReadyCount") + " " + context.FastStartNums + " / " + context.FastStartMax
 
-                    TipAnchor { tip: "Lobby_WattingRoom_002" }
+                    TipAnchor { tip: "Lobby_WattingRoom_002"; keepClear: [headCount, clock] }
                 }
                 Button {
                     id: ready
@@ -90,7 +92,7 @@ WindowRoot {
                     text: term(frame.isReady ? "Lobby_WattingRoom_NotReady" : "Lobby_WattingRoom_Ready")
                     onClicked: frame.readyClicked()
 
-                    TipAnchor { tip: "Lobby_WattingRoom_001" }
+                    TipAnchor { tip: "Lobby_WattingRoom_001"; keepClear: [headCount, clock, readyBar] }
                 }
             }
         }

@@ -51,12 +51,20 @@ void GiveUp(std::string_view diamondRoomCode, std::string_view partnerRoomCode) 
 
 // Rows are refilled rather than made anew, so that a refresh does not swallow a press on one.
 void FillRows(Collection<Lobby_PriceRoom_Room_Context>& rows, const Server::Lobby::Rooms& rooms, bool areFighting) {
+    const auto server = World::GameServer();
+    const Server::Lobby* lobby = server ? server->_Lobby.Get() : nullptr;
+    const auto secondsLeft = [lobby](int id) -> std::string {
+        if (lobby)
+            if (const auto told = lobby->RoomSecondsLeft.find(id); told != lobby->RoomSecondsLeft.end())
+                return std::to_string(told->second);
+        return "20"; // what a room counts down from
+    };
     rows.Resize(std::min<int>(std::ssize(rooms), kMaxListedRooms));
     for (int i = 0; i < rows.Count(); ++i) {
         rows[i].ID = std::to_string(rooms[i].ID);
         rows[i].RoomNumber = areFighting ? "" : rooms[i].RoomNumber();
         rows[i].PlayerCurInfo = std::to_string(rooms[i].CurrPlayerCount);
-        rows[i].TimeInfo = areFighting ? "180" : "20";
+        rows[i].TimeInfo = areFighting ? "180" : secondsLeft(rooms[i].ID);
         rows[i].JoinRoom = [id = rooms[i].ID] { UIWorld::UITheme_LobbyScene()->Lobby_PriceRoom().JoinRoom(id); };
     }
 }

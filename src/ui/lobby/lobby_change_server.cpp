@@ -29,7 +29,7 @@ void Lobby_ChangeServer::AddAction() {
 void Lobby_ChangeServer::FirstInit() {
     for (const GameLogin::ServerInfo& server : World::GameLogin()->ServerList) {
         const auto row = std::make_shared<Lobby_ChangeServer_Server_Context>();
-        row->Name = server.Name;
+        row->Name = CommonTheme::ServerNameText(server.Name);
         row->IP = server.IP;
         row->Speed = SpeedOf(server.Ping);
         row->IsUsing = Contains(UIWorld::ServerArea, server.Name);

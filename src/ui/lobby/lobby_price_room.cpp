@@ -27,7 +27,7 @@ Lobby_PriceRoom::Lobby_PriceRoom() : RoomListWindow(UITheme_EWindow::Lobby_Price
 void Lobby_PriceRoom::OpenInit() {
     Header().ShowPriceRoomInfo(true);
     JoinRoomType = UIWorld::JoinRoomType;
-    RegionID = UIWorld::ServerArea;
+    RegionID = CommonTheme::ServerNameText(UIWorld::ServerArea);
     UpdateChosenPrice();
 }
 

@@ -23,13 +23,24 @@ std::vector<int> PriceTags(UIWorld::EJoinRoomType type);
 std::optional<int> PriceTag(UIWorld::EJoinRoomType type, int index);
 
 void UseBusyClock(bool isUse);
+// Nothing for a record without a skin.
 inline std::string FaceOf(const std::string& skinID) {
-    return skinID + "_f";
+    return skinID.empty() ? "" : skinID + "_f";
 }
 
 // Opens a lobby window, or tells the player that this version lacks it.
 void OpenFeature(UITheme_EWindow window);
 void ShowComingSoon();
+
+// Highlights the tag at the index in place of the one before, and gives it.
+template <class Tag>
+Tag& ChooseTag(Nested<Tag>& chosen, const Collection<Tag>& tags, int index) {
+    if (Tag* previous = chosen.Get())
+        previous->IsUsing = false;
+    chosen = tags.Share(index);
+    chosen->IsUsing = true;
+    return *chosen.Get();
+}
 
 // A lobby window with the command Exit.
 template <class Context>

@@ -24,11 +24,14 @@ Item {
         onClicked: context.CoverBtn()
     }
 
+    // Low, between the stick and the buttons, so that the snake in the middle and the rivals ahead of it stay in view;
+    // high while the snake shows low.
     Plate {
         id: dialog
-        width: 1020
+        width: 940
         height: 250
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 130 }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: context.IsHeadLow ? 150 : parent.height - height - 36
         scale: overlay.paused ? 1 : 0
         visible: scale > 0
         Behavior on scale { NumberAnimation { duration: Theme.popMs; easing.type: Easing.OutBack } }
@@ -43,18 +46,19 @@ Item {
         Label {
             id: words
             text: context.Text.slice(0, context.Typed)
-            font.pixelSize: 42
+            font.pixelSize: 38
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignTop
-            anchors { fill: parent; leftMargin: 246; rightMargin: 36; topMargin: 40; bottomMargin: 24 }
+            anchors { fill: parent; leftMargin: 246; rightMargin: 36; topMargin: 32; bottomMargin: 20 }
         }
     }
     Row {
         id: hint
         spacing: 16
         visible: overlay.paused && context.IsRevealed
-        anchors { horizontalCenter: parent.horizontalCenter; top: dialog.bottom; topMargin: 18 }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: context.IsHeadLow ? dialog.y + dialog.height + 18 : dialog.y - height - 14
 
         Heading { text: context.Hint; size: Theme.body; color: Theme.gold }
         Picture {

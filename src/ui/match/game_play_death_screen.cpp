@@ -2,6 +2,7 @@
 
 #include "combat/input/skill_buttons.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "foundation/text/term_store.h"
 #include "match/offline/main_caculate.h"
 #include "match/snake/dudav_izave.h"
@@ -71,9 +72,20 @@ void GamePlay_DeathScreen::Close() {
         IsReviving = false;
         UseBusyClock(false);
     }
-    if (std::exchange(IsReadyBack, false))
-        if (const auto common = UIWorld::UITheme_CommonScene())
-            common->UnUseWindow(UITheme_EWindow::Common_ShowMessage);
+    // A box that this window opened goes with it: the question of leaving whatever it shows by then, a shortage
+    // while it still tells of it.
+    const auto common = UIWorld::UITheme_CommonScene();
+    const bool showsShortage = !ShownShortage.empty() && common && common->IsInit &&
+                               common->Common_ShowMessage().IsOpen &&
+                               *common->Common_ShowMessage().Message == ShownShortage;
+    ShownShortage.clear();
+    if ((std::exchange(IsReadyBack, false) || showsShortage) && common)
+        common->UnUseWindow(UITheme_EWindow::Common_ShowMessage);
+}
+
+void GamePlay_DeathScreen::ShowShortage(const std::string& text) {
+    CommonTheme::ConfirmWindow(text);
+    ShownShortage = *CommonTheme::Common_ShowMessage().Message;
 }
 
 void GamePlay_DeathScreen::onPlayerDie() {
@@ -135,7 +147,7 @@ void GamePlay_DeathScreen::TicketRevive() {
     if (!IsOpen || IsReviving)
         return;
     if (TicketsHeld() < UIWorld::Lobby_JoinRoomPrice)
-        return CommonTheme::ConfirmWindow(GetText("GamePlay_DeathScreen_007"));
+        return ShowShortage(GetText("GamePlay_DeathScreen_007"));
     Revive(ERebirth::Ticket);
 }
 
@@ -145,9 +157,11 @@ void GamePlay_DeathScreen::CurrencyRevive() {
     if (CurrencyHeld() >= BigInt(UIWorld::Lobby_JoinRoomPrice))
         return Revive(ERebirth::Resource);
     if (CommonTheme::IsStandard())
-        CommonTheme::ConfirmWindow(GetText("GamePlay_DeathScreen_005"));
+        ShowShortage(GetText("GamePlay_DeathScreen_005"));
     else if (CommonTheme::IsLumora())
-        CommonTheme::ConfirmWindow(GetText("GamePlay_DeathScreen_006"));
+        ShowShortage(GetText("GamePlay_DeathScreen_006"));
+    else // no currency of the player's counts here, and a silent button would look broken
+        ShowShortage(ReplaceAll(GetText("GamePlay_DeathScreen_016"), "{0}", *Currency));
 }
 
 void GamePlay_DeathScreen::Revive(ERebirth type) {

@@ -47,8 +47,12 @@ private:
     void UpdateBackTimer();
     void Revive(ERebirth type);
     void MoveToLobby();
+    // Says what the revive lacks, in the common message box.
+    void ShowShortage(const std::string& text);
 
     bool IsReadyBack = false;
+    // The text of the shortage box this window opened, while it may still be up.
+    std::string ShownShortage;
 };
 
 } // namespace Vyperon

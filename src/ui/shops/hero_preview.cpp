@@ -54,6 +54,22 @@ void SetModelMaterial(SceneObject& part, const std::shared_ptr<Material>& materi
 
 } // namespace
 
+ShowCaseControl& ShowCaseControl::Attach(SceneObject& stand) {
+    ShowCaseControl& control = stand.Add<ShowCaseControl>();
+    control.OverallAnim = stand.Get<Animation>();
+    std::vector<SceneObject*> pending{&stand};
+    while (!pending.empty()) {
+        SceneObject* object = pending.back();
+        pending.pop_back();
+        if (object->Name().starts_with("Pos_"))
+            control.List_ShowCasePos.emplace_back(object);
+        for (SceneObject* child : object->Children())
+            pending.push_back(child);
+    }
+    std::ranges::sort(control.List_ShowCasePos, {}, [](const Handle<SceneObject>& mount) { return mount->Name(); });
+    return control;
+}
+
 std::vector<std::string> ShowCaseControl::MountPointsOf(std::string_view shape) {
     const int bodies = BodyCountOf(shape);
     std::vector<std::string> names;
@@ -149,9 +165,11 @@ void HeroPreview::Use(const std::string& skinId, bool needInitRotate) {
     const Template showcase = SkinData::GetShowCase(skinId);
     if (!showcase)
         return;
-    NowUseShowCase = AddWindow(showcase, *Model).GetInChildren<ShowCaseControl>();
-    if (NowUseShowCase)
-        NowUseShowCase->SetModel(skinId);
+    SceneObject& stand = AddWindow(showcase, *Model);
+    NowUseShowCase = stand.GetInChildren<ShowCaseControl>();
+    if (!NowUseShowCase)
+        NowUseShowCase = &ShowCaseControl::Attach(stand);
+    NowUseShowCase->SetModel(skinId);
 }
 
 void HeroPreview::InitRotate() {

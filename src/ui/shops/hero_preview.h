@@ -21,6 +21,9 @@ public:
     std::vector<Handle<Animation>> List_PosAnim;
     std::string NowUseID;
 
+    // Gives a stand that has no controller one, with its own animation and its mount points in the order of their
+    // names.
+    static ShowCaseControl& Attach(SceneObject& stand);
     // The mount points of a body shape, head first; none for an unknown shape.
     static std::vector<std::string> MountPointsOf(std::string_view shape);
 

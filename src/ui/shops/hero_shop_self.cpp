@@ -8,6 +8,7 @@
 #include "ui/framework/ui_world.h"
 #include "ui/framework/windows/common_show_message.h"
 #include "ui/shops/hero_shop_windows.h"
+#include "ui/shops/shop_floor.h"
 #include "userserver/account/account.h"
 #include "userserver/commands/shop_commands.h"
 #include "userserver/session/save_theme.h"
@@ -437,11 +438,7 @@ void HeroShop_Self::Equip(const std::string& skinId) {
         Log::Debug("Wrong Snake");
         ShowHeroShopMessage(LocalizationLgg::GetText("Message_034") + message);
     };
-    try {
-        command.Request(ok, fail);
-    } catch (const TransportError& error) {
-        fail(ECode::Error, error.what());
-    }
+    Exchange(command, ok, fail);
 }
 
 void HeroShop_Self::Exit() {

@@ -7,6 +7,7 @@
 #include "ui/framework/ui_world.h"
 #include "ui/framework/windows/common_show_message.h"
 #include "ui/shops/hero_shop_self.h"
+#include "ui/shops/shop_floor.h"
 #include "userserver/account/account.h"
 #include "userserver/commands/shop_commands.h"
 #include "userserver/session/run_command.h"
@@ -237,11 +238,7 @@ void HeroShop_Equipment::Disarm(const std::shared_ptr<Row>& row) {
         MarkWorn();
         AfterChange(false);
     };
-    try {
-        command.Request(ok, ShowFailure);
-    } catch (const TransportError& error) {
-        ShowFailure(ECode::Error, error.what());
-    }
+    Exchange(command, ok, ShowFailure);
 }
 
 std::string HeroShop_HeroInfo::TypeID() const {

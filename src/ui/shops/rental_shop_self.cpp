@@ -6,6 +6,7 @@
 #include "ui/framework/load_scene_theme.h"
 #include "ui/framework/ui_world.h"
 #include "ui/framework/windows/common_show_message.h"
+#include "ui/shops/shop_floor.h"
 #include "userserver/account/account.h"
 #include "userserver/account/account_rules.h"
 #include "userserver/session/event_hubs.h"
@@ -125,9 +126,7 @@ void RentalShop_Self::Buy() {
     box.ButtonType = Common_ShowMessage::EButtonType::Confirm;
     // A balance equal to the price is too little here.
     const bool canPay = *MyDiamond > *Cost;
-    box.SetMessage(canPay ? fmt::format("{} {} {}", LocalizationLgg::GetText("Message_012"), Cost->ToString(),
-                                        LocalizationLgg::GetText("Message_013"))
-                          : LocalizationLgg::GetText("RentalShop_Self_NotEnough"));
+    box.SetMessage(canPay ? PriceQuestion(Cost, "Message_013") : LocalizationLgg::GetText("RentalShop_Self_NotEnough"));
     box.ActionConfrim = {};
 }
 

@@ -5,6 +5,8 @@ Item {
     id: anchor
 
     property string tip
+    // Items that the step is also about, which the tip's hand, guide and skip button leave in view.
+    property var keepClear: []
 
     anchors.fill: parent
     Component.onCompleted: TipAnchors.all.push(anchor)

@@ -16,7 +16,7 @@ namespace UserServerAPI_HTTP {
 namespace {
 
 Http::Request RequestOf(const Exchange& exchange) {
-    Http::Request request{.url = exchange.url};
+    Http::Request request{.url = exchange.url, .maxResponseBytes = WebUtility::kMaxReplyBytes};
     if (exchange.json) {
         request.body = exchange.mKey.empty() ? *exchange.json : StringEncrypt::Encrypt(*exchange.json, exchange.mKey);
         request.headers.emplace_back("Content-Type", "application/json");

@@ -130,6 +130,14 @@ struct GetCompensate : AccountCommand<GetCompensate> {
 
 // Posts a bounty on a player.
 struct PostReward : AccountCommand<PostReward> {
+    // The diamonds of each level, from God to Wolf.
+    static constexpr std::array<int, 5> kPrices{1'000'000, 100'000, 10'000, 1'000, 100};
+    // Nothing for a level that has no price.
+    static std::optional<int> PriceOf(EPostRewardLevel level) {
+        const auto index = static_cast<std::size_t>(level);
+        return index < kPrices.size() ? std::optional(kPrices[index]) : std::nullopt;
+    }
+
     std::string Name;
     EPostRewardLevel Level{};
     bool UseTicket = false;

@@ -31,15 +31,21 @@ std::string Packet::GetQueryString() const {
 }
 
 void HTTP::Post(const std::string& url, const std::string& json, Callback callback, int timeoutInSeconds,
-                const std::string& token) {
-    Http::Request request{.url = url, .body = json, .timeoutSeconds = static_cast<double>(timeoutInSeconds)};
+                const std::string& token, std::size_t maxReplyBytes) {
+    Http::Request request{.url = url,
+                          .body = json,
+                          .timeoutSeconds = static_cast<double>(timeoutInSeconds),
+                          .maxResponseBytes = maxReplyBytes};
     if (!json.empty())
         request.headers.emplace_back("Content-Type", "application/json");
     Send(std::move(request), std::move(callback), token);
 }
 
 void HTTP::Get(const HttpURL& url, Callback callback, int timeoutInSeconds, const std::string& token) {
-    Send({.url = url.GetString(), .timeoutSeconds = static_cast<double>(timeoutInSeconds)}, std::move(callback), token);
+    Send({.url = url.GetString(),
+          .timeoutSeconds = static_cast<double>(timeoutInSeconds),
+          .maxResponseBytes = kMaxReplyBytes},
+         std::move(callback), token);
 }
 
 std::string ResponseToolkit::ErrorMsg(std::string msg) {

@@ -32,11 +32,17 @@ private:
     std::string mOriginUrl;
 };
 
-// The callback runs on the main thread with the reply's text whatever its status, or with none when nothing arrived.
+// The most that a reply may hold, as it comes, enciphered or not. The user server's largest, a login's, is about
+// 6.5 KB, and the agent's is under 1 KB; a longer one is refused before it is read.
+constexpr std::size_t kMaxReplyBytes = 1 << 20;
+constexpr std::size_t kMaxAgentReplyBytes = 64 << 10;
+
+// The callback runs on the main thread with the reply's text whatever its status, or with none when nothing arrived
+// or it was too long.
 namespace HTTP {
 using Callback = std::function<void(const std::string& reply)>;
 void Post(const std::string& url, const std::string& json, Callback callback, int timeoutInSeconds,
-          const std::string& token);
+          const std::string& token, std::size_t maxReplyBytes = kMaxReplyBytes);
 void Get(const HttpURL& url, Callback callback, int timeoutInSeconds, const std::string& token);
 } // namespace HTTP
 

@@ -57,7 +57,7 @@ void QueryIP::Request(ELogin loginType, std::function<void(const Result&)> ok, T
     };
     World::GameSystemEvents()->firePreCommand();
     WebUtility::HTTP::Post(fmt::format("{0}?Json={1}", Url.OriginUrl(), PercentEncode(question)), "", onReply,
-                           kTimeoutSeconds, "");
+                           kTimeoutSeconds, "", WebUtility::kMaxAgentReplyBytes);
 }
 
 } // namespace Vyperon

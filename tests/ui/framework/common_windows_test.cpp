@@ -1,5 +1,6 @@
 #include "foundation/text/term_store.h"
 #include "tests/support/window_test.h"
+#include "ui/framework/common_theme.h"
 #include "ui/framework/windows/common_change_scene.h"
 #include "ui/framework/windows/common_game_description.h"
 #include "ui/framework/windows/common_loading.h"
@@ -91,6 +92,18 @@ TEST_F(CommonWindowsTest, EveryServerMessageHasItsTextsInEveryLanguage) {
             EXPECT_NE(Ui::TextOf("Server_Message/first"), "") << language << EnumName(kind);
         }
     }
+}
+
+// The local server's name is the game's to translate; a name that the terms do not know is shown as it came.
+TEST_F(CommonWindowsTest, AServerNameFollowsTheLanguageWhereTheTermsKnowIt) {
+    std::set<std::string> names;
+    for (const std::string& language : TermStore::Languages()) {
+        TermStore::SetCurrentLanguage(language);
+        names.insert(CommonTheme::ServerNameText("Local Server"));
+        EXPECT_EQ(CommonTheme::ServerNameText("Far Away 2"), "Far Away 2");
+    }
+    EXPECT_EQ(names.size(), TermStore::Languages().size());
+    EXPECT_TRUE(names.contains("Local Server"));
 }
 
 TEST_F(CommonWindowsTest, AServerMessageReopenedByItsOwnButtonStillWorks) {

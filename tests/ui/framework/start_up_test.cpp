@@ -1,4 +1,6 @@
+#include "engine/assets/download_manager.h"
 #include "engine/core/text.h"
+#include "foundation/bundles/bundle_name.h"
 #include "tests/support/game_test.h"
 #include "ui/framework/start_up/loading_self.h"
 #include "ui/framework/windows/common_loading.h"
@@ -96,7 +98,10 @@ TEST_F(StartUpTest, MaintenanceOffersToQuit) {
 TEST_F(StartUpTest, AFailedDownloadIsShownAndItsRetryFetchesTheRest) {
     Stage("UI_Prop", {"", 404});
     EXPECT_EQ(*Notice().Type, Kind::ConnectFail);
-    // What had arrived is not asked for again.
+    // The downloads run side by side, so the others may still be under way when the notice shows. What has arrived
+    // is not asked for again.
+    WaitUntil("the lobby's bundle",
+              [] { return DownloadManager::Instance().Finished(BundleFileName(EBunldeName::Scene_Lobby)) != nullptr; });
     Stage("Scene_Lobby", {"", 404});
     Ui::Click("Server_Message/first");
     WaitForScene("Scene_Opening");

@@ -82,6 +82,25 @@ TEST_F(MatchHud, ARevivePaysThePriceOnceAndTheTicketsMustSuffice) {
         }
 }
 
+// A free revive takes down the shortage box of the death screen, so that nothing stands in the way of steering.
+TEST_F(MatchHud, AShortageBoxGoesWithTheDeathScreen) {
+    MatchSteps::WaitForDeath();
+    LobbySteps::Tap("ticketRevive");
+    ASSERT_EQ(Message(), LocalizationLgg::GetText("GamePlay_DeathScreen_007"));
+    WaitUntil("the free revive", [] { return !IsOpen(UITheme_EWindow::GamePlay_DeathScreen); });
+    EXPECT_FALSE(Common().Common_ShowMessage().IsOpen);
+    Ui::Settle();
+    EXPECT_TRUE(Ui::IsReachable("Joystick")) << "the stick takes touches again";
+
+    // A box that something else opened since stays.
+    GamePlay_DeathScreen& death = Hud().GamePlay_DeathScreen();
+    death.Open();
+    death.TicketRevive();
+    CommonTheme::ConfirmWindow("Someone else's news");
+    death.Close();
+    EXPECT_TRUE(Common().Common_ShowMessage().IsOpen);
+}
+
 // The revive goes to the game server, which pays it; only the account's figures come late.
 TEST_F(MatchHud, AReviveWhileTheUserServerIsDownIsPaidOnceAndShownOnceItIsBack) {
     servers.Web().Intercept([](const LocalServers::HttpRequest&) { return LocalServers::HttpReply{"", 503}; });

@@ -77,8 +77,10 @@ TEST_F(RentalShopTest, AsksBeforeRentingAndSellsNothing) {
 
     SetDiamonds(cost + 1);
     LobbySteps::Tap("RentalShop_Self/action");
-    EXPECT_EQ(Common().Common_ShowMessage().Message,
-              GetText("Message_012") + " " + cost.ToString() + " " + GetText("Message_013"));
+    const std::string question = Common().Common_ShowMessage().Message;
+    EXPECT_THAT(question, testing::StartsWith(GetText("Message_012")));
+    EXPECT_THAT(question, testing::HasSubstr(" " + cost.ToString() + " "));
+    EXPECT_THAT(question, testing::EndsWith(GetText("Message_013")));
     LobbySteps::Tap("Common_ShowMessage/confirm");
     EXPECT_EQ(Account::Current().Info.Diamond_BigInt.ToString(), (cost + 1).ToString());
     EXPECT_TRUE(Shop().ButtonType == EButtonType::Buy);

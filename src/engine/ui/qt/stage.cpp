@@ -4,6 +4,7 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/qml_types.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/qt/pointer_area.h"
 #include "engine/ui/qt/scene_mark.h"
 #include "engine/ui/qt/sprite_provider.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/qt/widget_item.h"
 
 #include <QAnimationDriver>
+#include <QFont>
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QQmlComponent>
@@ -171,6 +173,9 @@ Stage::Stage(const UiHost::Options& options) {
     application_ = std::make_unique<QGuiApplication>(argumentCount, arguments);
     // Qt adopts the user's locale, which would change how the C library reads and writes numbers.
     std::setlocale(LC_NUMERIC, "C");
+    // What the game's face lacks, Chinese first, then emoji in colour.
+    QFont::insertSubstitutions(QStringLiteral("Quicksand"),
+                               {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Color Emoji")});
     if (!options.headless)
         RequireOpenGl();
 
@@ -288,6 +293,11 @@ void Stage::EndFrame(double realSeconds) {
     QCoreApplication::sendPostedEvents();
     clock_->Advance(realSeconds);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the scene before drew (pipelines, buffers, glyphs and pictures) would otherwise stay cached for good.
+    if (const std::string& scene = Scenes::CurrentName(); scene != sceneName_) {
+        sceneName_ = scene;
+        window_->releaseResources();
+    }
     SceneMark::BuildPending();
     WidgetItem::SyncAll();
 }

@@ -122,7 +122,7 @@ void Loading_Self::RandomBGPicture() {
 }
 
 void Loading_Self::OnFrame() {
-    Version = UIWorld::ServerArea + " Version " + Device::kAppVersion;
+    Version = CommonTheme::ServerNameText(UIWorld::ServerArea) + " Version " + Device::kAppVersion;
     Message = World::GameLogin()->IsLogin ? Downloader()->Info : GameLoginInfo + MessageDecoration;
 }
 

@@ -65,7 +65,7 @@ WindowRoot {
             text: term("Common_Reward_003")
             onClicked: context.Confirm()
 
-            TipAnchor { tip: "Lobby_003" }
+            TipAnchor { tip: "Lobby_003"; keepClear: [cells] }
         }
     }
 }

@@ -5,6 +5,7 @@ WindowRoot {
     id: window
 
     readonly property bool training: context.SkipType === "BackLobby"
+    property Item activeTip: null
 
     Tappable { id: next; anchors.fill: parent; visible: !window.training; onClicked: context.NextTip() }
     Item {
@@ -17,7 +18,8 @@ WindowRoot {
             Loader {
                 anchors.fill: parent
                 active: visible
-                sourceComponent: TeachTip { tip: modelData }
+                sourceComponent: TeachTip { tip: modelData; skipSize: Qt.size(skip.width, skip.height) }
+                onLoaded: window.activeTip = item
                 Scene.name: modelData
                 Scene.active: false
             }
@@ -25,7 +27,8 @@ WindowRoot {
     }
     Button {
         id: skip
-        anchors { right: parent.right; top: parent.top; margins: 32 }
+        x: window.activeTip ? window.activeTip.skipPlace.x : parent.width - width - 32
+        y: window.activeTip ? window.activeTip.skipPlace.y : 32
         width: 260
         height: 92
         visible: !window.training && context.CanUseSkip
