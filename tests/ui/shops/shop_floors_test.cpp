@@ -254,7 +254,7 @@ TEST_F(ShopTest, BuyingTakesTheGoodThatWasChosenWhenTheQuestionOpened) {
     const BigInt before = Held();
     LobbySteps::Tap("Lobby_Shop_Hero/buy");
     ASSERT_TRUE(Box().IsOpen);
-    EXPECT_EQ(*Box().Message, fmt::format("Spend {} diamonds on it?", price.ToString()));
+    EXPECT_EQ(*Box().Message, fmt::format("Spend {} diamonds on this?", price.ToString()));
 
     // The count-down brings another offer while the question is open.
     Stage("QuerySnakeShop", [] { return HeroOffer("01:00:00", {"S001"}); });

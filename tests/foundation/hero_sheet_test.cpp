@@ -5,7 +5,6 @@
 #include "engine/ui/ui_host.h"
 #include "foundation/assets/skin_data.h"
 #include "foundation/tables/tables.h"
-#include "ui/shops/hero_components.h"
 
 #include "tests/support/engine_test.h"
 
@@ -55,8 +54,6 @@ TEST(HeroSheetTest, EverySkinAndItsFaceShowTheSkinsColour) {
     const UiHost host({.size = {3 * kPosePx, 3 * kPosePx}});
     Engine engine({.dataDirectory = folder.Path()});
     RegisterRenderComponents(engine.Components());
-    // The stands drive their poses themselves.
-    RegisterHeroShopComponents(engine.Components());
     UserServer::Table.LoadShipped();
     InstantiateJson(kStudio, "studio");
 
