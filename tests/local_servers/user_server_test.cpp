@@ -196,6 +196,14 @@ TEST_F(UserServerTest, RefusesEachBadPurchaseAndPaysADoublePressOnce) {
     EXPECT_EQ(Diamonds(), heroPrice - 1);
 
     // The same purchase twice at once: one is sold, the other refused.
+    const auto held = [&] {
+        const AccountItems& items = Account::Current().Items;
+        int count = AccountItemsExtension::GetByID(items, good);
+        for (const auto& [key, piece] : items.Equipment)
+            count += piece.ID == good;
+        return count;
+    };
+    const auto heldBefore = held();
     const BigInt both = heroPrice + goodPrice;
     EditOnServer([&](Account& account) { account.Info.Diamond_BigInt = both + both; });
     const auto soldOnce = [](auto first, auto second) {
@@ -207,6 +215,7 @@ TEST_F(UserServerTest, RefusesEachBadPurchaseAndPaysADoublePressOnce) {
     Send(QueryResource());
     const Account& after = Account::Current();
     EXPECT_EQ(after.Info.Diamond_BigInt, both);
+    EXPECT_EQ(held(), heldBefore + 1);
     const SnakeData* bought = AccountSkinExtension::GetHeroByTypeId(after.Snake.Skin, tables.Snake.GetByID(hero).Type);
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->DefaultSkinID, hero);

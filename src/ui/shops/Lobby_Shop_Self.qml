@@ -6,7 +6,8 @@ WindowRoot {
 
     Column {
         x: 28
-        y: 170
+        // Level with the floors' contents, which keep to the middle of a taller screen.
+        y: (parent.height - 1080) / 2 + 170
         spacing: 16
 
         Repeater {

@@ -175,8 +175,8 @@ void Lobby_Shop_Diamond::CheckWaitRespond() {
 void Lobby_Shop_Diamond::BuyLumoraGoods(const Goods& goods) {
     if (Account::Current().Info.Ruby < goods.Cost)
         return UIWorld::CommonTheme()->CurrencyNotEnough(CommonTheme::ECurrency::Ruby);
-    const std::string question = GetText("Message_012") + std::to_string(*goods.Cost) + GetText("Message_020");
-    CommonTheme::AskWindow(question, [self = Handle<Lobby_Shop_Diamond>(this), rubies = goods.LumoraProductType] {
+    CommonTheme::AskWindow(PriceQuestion(*goods.Cost, "Message_020"), [self = Handle<Lobby_Shop_Diamond>(this),
+                                                                       rubies = goods.LumoraProductType] {
         LumoraRubyToDiamond command;
         command.Ruby = rubies;
         const BigInt before = Account::Current().Info.Diamond_BigInt;

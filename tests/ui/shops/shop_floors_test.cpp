@@ -172,6 +172,18 @@ TEST_F(ShopTest, TheFramePassesThroughTheHeroFloorAndExitsWhereItCameFrom) {
     UIWorld::NextOpenUI.clear();
 }
 
+TEST_F(ShopTest, TheHeroRoomsStoreButtonComesBackToTheHeroRoom) {
+    LobbySteps::Tap("Lobby_Self/heroes");
+    WaitForWindow(UITheme_EWindow::HeroShop_Self);
+    LobbySteps::Tap("HeroShop_Self/store");
+    WaitForWindow(UITheme_EWindow::Lobby_Shop_Hero);
+    EXPECT_EQ(UIWorld::NextOpenUI, std::vector{UITheme_EWindow::HeroShop_Self});
+    EXPECT_FALSE(IsClockShown());
+    LobbySteps::Tap("Lobby_Shop_Self/exit");
+    WaitForWindow(UITheme_EWindow::HeroShop_Self);
+    EXPECT_TRUE(UIWorld::NextOpenUI.empty());
+}
+
 TEST_F(ShopTest, AnOfferAtItsEdgeIsAskedForOnceMoreAndThenCountsDownADay) {
     for (const char* remain : {"00:00:00", "00:00:00.4000000", "2.00:00:00", "00:00:01"}) {
         SCOPED_TRACE(remain);
@@ -242,7 +254,7 @@ TEST_F(ShopTest, BuyingTakesTheGoodThatWasChosenWhenTheQuestionOpened) {
     const BigInt before = Held();
     LobbySteps::Tap("Lobby_Shop_Hero/buy");
     ASSERT_TRUE(Box().IsOpen);
-    EXPECT_EQ(*Box().Message, fmt::format("Spend  {} diamonds on this?", price.ToString()));
+    EXPECT_EQ(*Box().Message, fmt::format("Spend {} diamonds on this?", price.ToString()));
 
     // The count-down brings another offer while the question is open.
     Stage("QuerySnakeShop", [] { return HeroOffer("01:00:00", {"S001"}); });
@@ -327,11 +339,15 @@ TEST_F(ShopTest, BuysAPropAndAPieceAndTellsThePlayerWhenDiamondsRunShort) {
 }
 
 TEST_F(ShopTest, TheTestStoreBuysAPackAndHasAReceiptRefused) {
+    OpenFloor(ETag::Diamond);
+    auto& floor = Diamonds();
+    // The desktop's own store answers at once, with nothing to check.
+    LobbySteps::Tap("Lobby_Shop_Diamond/buy");
+    EXPECT_FALSE(floor.WaitRespond || IsClockShown() || Box().IsOpen || Common().Common_Reward().IsOpen);
+
     auto store = std::make_unique<TestStore>();
     TestStore& shop = *store;
     World::IAPMgr()->UseStore(std::move(store));
-    OpenFloor(ETag::Diamond);
-    auto& floor = Diamonds();
     // NT03, bought as chosen at the press while the player looks at another pack.
     floor.ChooseDiamondGoods(floor.ItemGoods[2]);
     EXPECT_EQ(*floor.ItemGoods[2].Reward, "3300");
