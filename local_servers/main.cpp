@@ -30,6 +30,11 @@ int main(int argumentCount, char** arguments) {
     commandLine.add_option("--room-capacity", options.roomCapacity, "The players that a room takes")
         ->check(CLI::Range(1, 20))
         ->capture_default_str();
+    commandLine
+        .add_option("--monster-speed-percent", options.monsterSpeedPercent,
+                    "How fast the raid's monsters go, in percent of their usual speed")
+        ->check(CLI::Range(10, 100))
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argumentCount, arguments);
     options.dataDirectory = dataDirectory;
 

@@ -35,7 +35,8 @@ Servers::Servers(const Options& options)
                            .connectionKey = settings_.ConnectionKey,
                            .matchSeconds = options.matchSeconds.value_or(settings_.MatchSeconds),
                            .countDownSeconds = options.countDownSeconds.value_or(settings_.CountDownSeconds),
-                           .roomCapacity = options.roomCapacity};
+                           .roomCapacity = options.roomCapacity,
+                           .monsterSpeedPercent = options.monsterSpeedPercent};
     game_ = std::make_unique<LocalGameServer>(game, tables_, accounts_);
     if (!options.stepsGameServer)
         game_->Start();

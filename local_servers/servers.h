@@ -16,6 +16,7 @@ struct Options {
     std::optional<int> matchSeconds, countDownSeconds;
     std::optional<bool> allowUnverifiedSignIn, allowTestCommands;
     int roomCapacity = GameOptions().roomCapacity;
+    int monsterSpeedPercent = GameOptions().monsterSpeedPercent;
     // Leaves the game server's clock to the caller, who calls Game().Advance.
     bool stepsGameServer = false;
     // The game server's port as the agent names it, when clients are to reach it another way, such as through a relay.

@@ -73,7 +73,7 @@ float Snake::Radius() const {
 }
 
 float Snake::Speed() const {
-    return isMonster ? kMonsterSpeed : isSpeeding ? kBoostSpeed : kCruiseSpeed;
+    return speedShare * (isMonster ? kMonsterSpeed : isSpeeding ? kBoostSpeed : kCruiseSpeed);
 }
 
 bool Snake::IsMoving() const {

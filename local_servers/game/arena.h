@@ -36,6 +36,8 @@ struct Snake {
     Slot slot = 0;
     int skin = 0;
     bool isMonster = false;
+    // Of the usual speed.
+    float speedShare = 1;
 
     bool isAlive = false;
     // Since its last birth or death.

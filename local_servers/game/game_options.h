@@ -15,6 +15,8 @@ struct GameOptions {
     int roomCapacity = 20;
     // Computer players fill a room up to this many snakes.
     int fillTo = 8;
+    // How fast a raid's monsters go, in percent of their usual speed.
+    int monsterSpeedPercent = 100;
 };
 
 } // namespace Vyperon::LocalServers

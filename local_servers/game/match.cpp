@@ -36,8 +36,10 @@ Match::Match(const WaitingRoom& room, const GameOptions& options, const TableSet
         Broadcast(EOperationCode::GameLogic, {{EServerGameCode::PureData, text}});
     });
     // A raid's monsters take no place in the ranking.
-    for (const Snake& snake : arena_.Snakes())
-        if (!snake.isMonster)
+    for (Snake& snake : arena_.Snakes())
+        if (snake.isMonster)
+            snake.speedShare = static_cast<float>(options.monsterSpeedPercent) / 100;
+        else
             ranking_.push_back(snake.slot);
     for (const Player& player : players_)
         player.session->Send(EOperationCode::ToArena,

@@ -133,7 +133,7 @@ struct RaidWithMonsters : Raid {
     RaidWithMonsters() : Raid({0, 1, 104, 105, 106, 107}) {}
 };
 
-TEST_F(RaidWithMonsters, EachMonsterSegmentInReachCostsALifeAndADyingOneNothing) {
+TEST_F(RaidWithMonsters, EachMonsterSegmentInReachCostsALifeOnceAndADyingOneNothing) {
     StartFirstFight();
     Announce(104);
     Announce(105);
@@ -147,6 +147,11 @@ TEST_F(RaidWithMonsters, EachMonsterSegmentInReachCostsALifeAndADyingOneNothing)
     EXPECT_THAT(Taken("CN_ApplayDamage"),
                 ElementsAre("CN_ApplayDamage:104/0/TurtleLightning/104", "CN_ApplayDamage:104/0/TurtleLightning/104"));
     EXPECT_TRUE(cannon.Object().Get<Animation>()->IsPlaying("Hit_01"));
+
+    // On a slow link the removal takes several checks to come back.
+    Step(1);
+    EXPECT_EQ(cannon.HP, 1) << "a monster whose removal is on its way costs nothing more";
+    EXPECT_THAT(Taken("CN_ApplayDamage"), IsEmpty());
 
     Report(2, EGamerState::Die);
     Step(1);

@@ -10,8 +10,10 @@ class MatchJourney : public Journey {
 protected:
     // Through the naming and the lobby's tips, as a new player.
     void BecomeNamedPlayer(const std::string& name, const std::string& matchSeconds = "40",
-                           const std::string& countDownSeconds = "1") {
-        StartAsNewPlayer({"--match-seconds", matchSeconds, "--count-down-seconds", countDownSeconds});
+                           const std::string& countDownSeconds = "1", std::vector<std::string> serverOptions = {}) {
+        serverOptions.insert(serverOptions.end(),
+                             {"--match-seconds", matchSeconds, "--count-down-seconds", countDownSeconds});
+        StartAsNewPlayer(serverOptions);
         Click("Lobby_EditName/name");
         Type(name);
         Click("Lobby_EditName/confirm");
@@ -107,8 +109,10 @@ protected:
 };
 
 // The raid from the lobby to its settlement: the door, three fights each with its fort event, and the server's clock.
+// The monsters go at half speed: a machine slowed by other work answers the stick late and steers the monsters late,
+// and at full speed they may reach an artillery before its hold is done.
 TEST_F(RaidJourney, APlayerHoldsTheThreeArtilleriesToTheLastFort) {
-    BecomeNamedPlayer("Noodles", std::to_string(kRaidSeconds));
+    BecomeNamedPlayer("Noodles", std::to_string(kRaidSeconds), "1", {"--monster-speed-percent", "50"});
     Click("Lobby_Self/mode1");
     Click("Lobby_Self/start");
     WaitForScene("GamePlay_H_M301", kPatienceSeconds);

@@ -331,5 +331,16 @@ TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryoneButLeavesTh
     EXPECT_EQ(result.Gamers[1]->Slot, 1);
 }
 
+TEST_F(LocalGame, ASlowerMonsterSpeedSlowsOnlyTheRaidsMonsters) {
+    Open({.matchSeconds = 60, .monsterSpeedPercent = 50});
+    Client a = NewClient(), b = NewClient();
+    StartMatch({&a, &b}, kRaid);
+    a.Command(ClientGameCode::PureData, "CN_NewMonster:S012,5,0,5");
+    a.Sync();
+    server->Advance(0.1);
+    EXPECT_FLOAT_EQ(World().Find(101)->Speed(), 0.75f);
+    EXPECT_FLOAT_EQ(World().Find(0)->Speed(), 1.875f);
+}
+
 } // namespace
 } // namespace Vyperon::LocalServers

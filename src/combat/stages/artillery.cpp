@@ -28,8 +28,9 @@ GSidentification* SegmentOf(const Collider& collider) {
     return collider.Object().Get<GSidentification>();
 }
 
-bool Contains(const std::vector<int>& ids, int id) {
-    return std::ranges::find(ids, id) != ids.end();
+template <typename T, typename U>
+bool Contains(const std::vector<T>& items, const U& item) {
+    return std::ranges::find(items, item) != items.end();
 }
 
 } // namespace
@@ -77,15 +78,21 @@ void Artillery::OnFrame() {
     ShowHead();
 }
 
-// Each segment within reach counts on its own. A dying monster is still in reach for a moment: it costs nothing more.
+// Each segment within reach counts on its own. A dying monster is still in reach for a moment: it costs nothing more,
+// and neither does one whose removal is still on its way, which takes longer than a check on a slow link.
 void Artillery::Damage() {
     if (IsDeath || Time::Now() < InjuryTimeN)
         return;
     InjuryTimeN = Time::Now() + InjuryTime;
+    std::erase_if(leaving_, [](const Handle<DudavIzave>& monster) { return !monster || monster->IsDie(); });
+    std::vector<Handle<DudavIzave>> hit;
     for (const Collider* collider : Physics::OverlapSphere(Object().Position(), InjuryRange)) {
         const GSidentification* segment = SegmentOf(*collider);
-        if (!segment || !segment->gSnake || segment->gSnake->IsDie() || !Contains(InjureIDs, segment->id()))
+        if (!segment || !segment->gSnake || segment->gSnake->IsDie() || !Contains(InjureIDs, segment->id()) ||
+            Contains(leaving_, segment->gSnake))
             continue;
+        if (!Contains(hit, segment->gSnake))
+            hit.push_back(segment->gSnake);
         --HP;
         if (const auto sender = RUDP_GamePlay_SendMessage::Instance)
             sender->Send_ApplayDamage(segment->id(), 0, SceneEvent_M301::kRemovalAttack, segment->id());
@@ -101,6 +108,7 @@ void Artillery::Damage() {
         IsDeath = true;
         return;
     }
+    leaving_.insert(leaving_.end(), hit.begin(), hit.end());
 }
 
 void Artillery::Hold() {

@@ -8,6 +8,7 @@
 namespace Vyperon {
 
 class Animation;
+class DudavIzave;
 class GSidentification;
 class MeshRenderer;
 class SceneEvent_M301;
@@ -66,6 +67,8 @@ private:
     Handle<SphereCollider> trigger_;
     int OldHP = -1;
     float OldOccupiedTimer = -1;
+    // Monsters that cost a life and whose death has not come back from the server yet.
+    std::vector<Handle<DudavIzave>> leaving_;
 };
 
 } // namespace Vyperon
