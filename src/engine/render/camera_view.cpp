@@ -68,6 +68,9 @@ void CameraView::OnFrameEnded() {
 QSGNode* CameraView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!camera_ || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
         delete old;
+        // Out of sight, the view keeps no buffers of the window's size.
+        if (buffers_->resolved)
+            buffers_ = std::make_shared<PaintBuffers>();
         return nullptr;
     }
     auto* node = old ? static_cast<CameraNode*>(old) : new CameraNode;

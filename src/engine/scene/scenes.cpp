@@ -11,6 +11,7 @@ namespace {
 struct SceneLoads : EngineService {
     std::vector<std::pair<std::string, LoadMode>> pending;
     std::string current;
+    int singleLoads = 0;
     Event<const std::string&, LoadMode> loaded;
     Event<const std::string&> unloaded;
 };
@@ -33,6 +34,10 @@ const std::string& Scenes::CurrentName() {
     return Loads().current;
 }
 
+int Scenes::SingleLoads() {
+    return Loads().singleLoads;
+}
+
 Event<const std::string&, LoadMode>& Scenes::Loaded() {
     return Loads().loaded;
 }
@@ -52,6 +57,7 @@ void Scenes::RunPendingLoads() {
                     if (!object->persistent_ && !object->Parent())
                         object->DestroyNow();
                 const std::string previous = std::exchange(Loads().current, name);
+                ++Loads().singleLoads;
                 if (!previous.empty())
                     Log::Guarded(previous, [&] { Unloaded().Raise(previous); });
             }

@@ -15,6 +15,8 @@ public:
     static bool IsLoading();
     // The last scene loaded singly.
     static const std::string& CurrentName();
+    // How many single loads have destroyed a scene, a reload of the same one included.
+    static int SingleLoads();
 
     // Raised after the new objects' OnCreated and OnEnabled, before their OnStart.
     static Event<const std::string&, LoadMode>& Loaded();

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace Vyperon {
@@ -26,7 +27,10 @@ QImage Tinted(const QImage& image, const QColor& tint) {
     return tinted;
 }
 
-QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize&) {
+namespace {
+
+// "NAME" or "NAME/RRGGBB".
+QImage LoadSpriteById(const QString& id) {
     QImage image = LoadSprite(QUrl::fromPercentEncoding(id.section('/', 0, 0).toUtf8()).toStdString());
     if (image.isNull()) {
         // The log has its line already; a null image would add Qt's.
@@ -35,8 +39,34 @@ QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize&
     } else if (const QString tint = id.section('/', 1); !tint.isEmpty()) {
         image = Tinted(image, QColor('#' + tint));
     }
-    *size = image.size();
     return image;
+}
+
+class SpriteTexture final : public QQuickTextureFactory {
+public:
+    SpriteTexture(QString id, QImage image) : id_(std::move(id)), size_(image.size()), image_(std::move(image)) {}
+
+    QSGTexture* createTexture(QQuickWindow* window) const override {
+        QImage image = std::exchange(image_, {});
+        return window->createTextureFromImage(image.isNull() ? LoadSpriteById(id_) : image);
+    }
+    QSize textureSize() const override { return size_; }
+    int textureByteCount() const override { return size_.width() * size_.height() * 4; }
+    QImage image() const override { return image_.isNull() ? LoadSpriteById(id_) : image_; }
+
+private:
+    QString id_;
+    QSize size_;
+    // Until the first texture is made.
+    mutable QImage image_;
+};
+
+} // namespace
+
+QQuickTextureFactory* SpriteProvider::requestTexture(const QString& id, QSize* size, const QSize&) {
+    auto* texture = new SpriteTexture(id, LoadSpriteById(id));
+    *size = texture->textureSize();
+    return texture;
 }
 
 } // namespace Vyperon

@@ -9,11 +9,13 @@ namespace Vyperon {
 QImage LoadSprite(std::string_view name);
 QImage Tinted(const QImage& image, const QColor& tint);
 
+// It hands out textures that keep no copy of their picture once drawn: the graphics memory holds it then, and a
+// second window, or the first after it let go of its graphics, reads it again from the assets.
 class SpriteProvider final : public QQuickImageProvider {
 public:
-    SpriteProvider() : QQuickImageProvider(Image) {}
+    SpriteProvider() : QQuickImageProvider(Texture) {}
 
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
 } // namespace Vyperon

@@ -293,9 +293,10 @@ void Stage::EndFrame(double realSeconds) {
     QCoreApplication::sendPostedEvents();
     clock_->Advance(realSeconds);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // What the scene before drew (pipelines, buffers, glyphs and pictures) would otherwise stay cached for good.
-    if (const std::string& scene = Scenes::CurrentName(); scene != sceneName_) {
-        sceneName_ = scene;
+    // What the scene before drew (pipelines, buffers, glyphs and pictures) would otherwise stay cached for good; a
+    // scene loaded again, as a new language does, counts too.
+    if (const int loads = Scenes::SingleLoads(); loads != sceneLoads_) {
+        sceneLoads_ = loads;
         window_->releaseResources();
     }
     SceneMark::BuildPending();

@@ -71,7 +71,7 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>> components_;
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* root_ = nullptr;
-    std::string sceneName_;
+    int sceneLoads_ = 0;
 };
 
 } // namespace Vyperon

@@ -31,6 +31,19 @@ void OutlinedText::componentComplete() {
     Measure();
 }
 
+void OutlinedText::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged)
+        update();
+}
+
+QSGNode* OutlinedText::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
+    if (isVisible())
+        return QQuickPaintedItem::updatePaintNode(node, data);
+    delete node;
+    return nullptr;
+}
+
 QFont OutlinedText::Font(int size) const {
     QFont font(family_);
     font.setPixelSize(std::max(size, 1));

@@ -31,6 +31,9 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // A hidden text keeps no painted image, so that the windows that wait out of sight hold no memory for theirs.
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
     QFont Font(int size) const;
