@@ -83,7 +83,8 @@ void Lobby_Community::CreateTag() {
         tabs.Resize(std::ssize(kinds));
         for (int index = 0; index < std::ssize(kinds); ++index) {
             tabs[index].Init(kinds[index]);
-            tabs[index].UseTag = [this, tab = tabs.Share(index)] { UseTag(*tab); };
+            // By index: a row that held itself would never be freed.
+            tabs[index].UseTag = [this, &tabs, index] { UseTag(tabs[index]); };
         }
     };
     build(ItemTopTag, List_TagTop);
@@ -110,7 +111,7 @@ void Lobby_Community::Fill(Collection<Row>& rows, const std::vector<Record>& rec
     rows.Resize(std::ssize(records));
     for (int index = 0; index < std::ssize(records); ++index) {
         rows[index].Init(leading..., records[index]);
-        rows[index].ShowInfo = [this, row = rows.Share(index)] { ShowInfo(row->PlayerData); };
+        rows[index].ShowInfo = [this, &rows, index] { ShowInfo(rows[index].PlayerData); };
     }
 }
 
