@@ -44,6 +44,8 @@ TEST_F(Screenshot, RentalShop) {
     LobbySteps::EnterLobby("Noodles");
     Scenes::Load("Scene_RentalShop");
     WaitForWindow(UITheme_EWindow::RentalShop_Self);
+    // The column lays its heroes out over the first frames; until then the last one covers the others.
+    WaitUntil("the heroes' column", [] { return Ui::IsReachable("RentalShop_Self/hero3"); });
     LobbySteps::Tap("RentalShop_Self/hero3");
     LobbySteps::Tap("RentalShop_Self/colourRight");
     Take("RentalShop_Self", 0.5);
