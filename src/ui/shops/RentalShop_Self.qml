@@ -44,14 +44,18 @@ WindowRoot {
         contentHeight: column.height
         clip: true
 
-        Column {
+        // Placed by index rather than by a Column, whose positioning waits for a polish that a rebuilt model may not
+        // get before the next tap.
+        Item {
             id: column
-            spacing: 12
+            width: 150
+            height: window.heroes.length * 124 - 12
 
             Repeater {
                 model: window.heroes
                 Card {
                     objectName: "hero" + (index + 1)
+                    y: index * 124
                     width: 150
                     height: 112
                     radius: 30
