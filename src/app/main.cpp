@@ -1,4 +1,5 @@
 // The game.
+#include "app/developer_scenes.h"
 #include "app/set_up.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -16,16 +17,17 @@ namespace {
 
 constexpr const char* kStartScene = "Scene_Start";
 
-void Play(const std::filesystem::path& dataDirectory, const std::filesystem::path& reportFile) {
+void Play(const std::filesystem::path& dataDirectory, const std::filesystem::path& reportFile,
+          const std::string& scene) {
     Settings::Current() = Settings::Load(dataDirectory);
-    Assets::Require("scenes", kStartScene);
+    Assets::Require("scenes", scene);
 
     UiHost host({.icon = "app_icon"});
     Engine engine({.dataDirectory = dataDirectory});
     SetUpGame(engine);
     Audio::OpenDevice();
     Engine::Service<UiReporter>().WriteTo(reportFile);
-    Scenes::Load(kStartScene);
+    Scenes::Load(scene);
     host.Run(engine);
 }
 
@@ -34,6 +36,7 @@ void Play(const std::filesystem::path& dataDirectory, const std::filesystem::pat
 int main(int argumentCount, char** arguments) {
     std::string dataDirectory = DefaultDataDirectory();
     std::string reportFile;
+    std::string scene = kStartScene;
 
     CLI::App commandLine("Vyperon, the snake battle game. scripts/play starts it together with its servers.");
     commandLine.set_version_flag("--version", Device::kAppVersion);
@@ -42,10 +45,19 @@ int main(int argumentCount, char** arguments) {
         ->capture_default_str();
     commandLine.add_option("--ui-report", reportFile, "For tests: keep this file filled with what the screen shows")
         ->type_name("FILE");
+    commandLine.add_option("--scene", scene, "For developers: start on this scene instead of the game's start")
+        ->type_name("NAME")
+        ->check([](const std::string& name) {
+            for (const DeveloperScene& known : DeveloperScenes())
+                if (known.name == name)
+                    return std::string();
+            return fmt::format("'{}' is not a developer scene; --help lists them", name);
+        });
+    commandLine.footer([] { return DeveloperScenesHelp(); });
     CLI11_PARSE(commandLine, argumentCount, arguments);
 
     try {
-        Play(dataDirectory, reportFile);
+        Play(dataDirectory, reportFile, scene);
     } catch (const std::exception& error) {
         fmt::print(stderr, "vyperon: {}\n", error.what());
         return EXIT_FAILURE;

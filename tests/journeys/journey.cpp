@@ -72,11 +72,13 @@ void Journey::StopServers() {
     servers_.reset();
 }
 
-void Journey::StartGame() {
+void Journey::StartGame(const std::vector<std::string>& options) {
     const std::filesystem::path report = folder_.Path() / "report.json";
     std::filesystem::remove(report);
-    game_.emplace(std::vector<std::string>{Program("vyperon"), "--data-dir", DataDirectory(), "--ui-report", report},
-                  folder_.Path() / "game.log", std::vector<std::string>{displayVariable_, "QT_QPA_PLATFORM=xcb"});
+    std::vector<std::string> command{Program("vyperon"), "--data-dir", DataDirectory(), "--ui-report", report};
+    command.insert(command.end(), options.begin(), options.end());
+    game_.emplace(command, folder_.Path() / "game.log",
+                  std::vector<std::string>{displayVariable_, "QT_QPA_PLATFORM=xcb"});
 }
 
 void Journey::QuitGame() {

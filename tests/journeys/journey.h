@@ -21,7 +21,8 @@ protected:
     // The first start makes the settings. A later one is reachable at the same addresses.
     void StartServers(const std::vector<std::string>& options = {});
     void StopServers();
-    void StartGame();
+    // The options follow the data directory and the report, such as {"--scene", NAME}.
+    void StartGame(const std::vector<std::string>& options = {});
     void QuitGame();
     // Starts both, and takes a new player past the opening, to the naming.
     void StartAsNewPlayer(const std::vector<std::string>& serverOptions = {});

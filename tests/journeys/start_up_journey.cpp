@@ -45,5 +45,23 @@ TEST_F(Journey, WhatKeepsTheGameFromStartingIsToldInOneLine) {
     EXPECT_THAT(failure({DisplayVariable(), "QT_XCB_GL_INTEGRATION=none"}), ElementsAre(HasSubstr("OpenGL")));
 }
 
+TEST_F(Journey, DevelopersStartOnTheScenesThatHelpLists) {
+    const auto run = [this](const std::vector<std::string>& options) {
+        std::vector<std::string> command{InstallDirectory() / "bin/vyperon"};
+        command.insert(command.end(), options.begin(), options.end());
+        Process game(command, DataDirectory().parent_path() / "options.log");
+        const int code = game.Wait();
+        return std::pair(code, game.Output());
+    };
+    const auto [helpCode, help] = run({"--help"});
+    EXPECT_EQ(helpCode, 0);
+    EXPECT_THAT(help, HasSubstr("Scene_RentalShop"));
+    EXPECT_THAT(help, testing::Not(HasSubstr("Scene_Lobby")));
+
+    const auto [refusedCode, refused] = run({"--scene", "Scene_Lobby"});
+    EXPECT_NE(refusedCode, 0);
+    EXPECT_THAT(refused, HasSubstr("not a developer scene"));
+}
+
 } // namespace
 } // namespace Vyperon
