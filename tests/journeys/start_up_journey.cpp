@@ -61,6 +61,13 @@ TEST_F(Journey, DevelopersStartOnTheScenesThatHelpLists) {
     const auto [refusedCode, refused] = run({"--scene", "Scene_Lobby"});
     EXPECT_NE(refusedCode, 0);
     EXPECT_THAT(refused, HasSubstr("not a developer scene"));
+
+    StartServers();
+    StartGame({"--scene", "Scene_Prototype"});
+    WaitForScene("Scene_Prototype");
+    Click("Snake_AddBody");
+    Click("NewSnakeAI");
+    QuitGame();
 }
 
 } // namespace
