@@ -5,14 +5,7 @@ uniform sampler2D _MainTex;
 uniform float _Distortion = 0.0;
 uniform float _CubicDistortion = 0.0;
 uniform float _Scale = 1.0;
-varying vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    vUv = aUv;
-    gl_Position = vec4(aPosition.xy * 2.0, 0.0, 1.0);
-}
-#endif
+#include "screen_pass.inc"
 
 #ifdef FRAGMENT
 void main() {
