@@ -113,5 +113,5 @@ WindowRoot {
             }
         }
     }
-    ShopGuide { x: 14; y: (parent.height - 1080) / 2 + 650; size: 230; hero: "Finn"; name: "Ossie" }
+    ShopGuide { hero: "Finn"; name: "Ossie" }
 }

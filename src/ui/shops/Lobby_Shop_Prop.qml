@@ -106,5 +106,5 @@ WindowRoot {
             }
         }
     }
-    ShopGuide { x: 14; y: (parent.height - 1080) / 2 + 650; size: 230; hero: "Mochi"; name: "Tilda" }
+    ShopGuide { hero: "Mochi"; name: "Tilda" }
 }
