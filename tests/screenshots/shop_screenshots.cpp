@@ -1,5 +1,6 @@
 #include "tests/screenshots/screenshot.h"
 #include "tests/support/lobby_steps.h"
+#include "ui/shops/hero_preview.h"
 
 namespace Vyperon {
 namespace {
@@ -35,6 +36,13 @@ TEST_F(ShopScreenshot, TicketShops) {
     UIWorld::UITheme_LobbyScene()->UseWindow(UITheme_EWindow::Lobby_CatHouseEvent);
     engine.Run(1);
     Take("Lobby_CatHouseEvent");
+}
+
+TEST_F(ShopScreenshot, SkinShelf) {
+    Scenes::Load("Scene_SkinShelf");
+    WaitUntil("the shelf", [] { return SkinShelf::Inst != nullptr; });
+    SkinShelf::Inst->Open("S011");
+    Take("SkinShelf", 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// Long sessions in one process, in a real window on the software renderer: twenty matches in a row, twenty visits to
-// the hero room, and a varied session. What the game holds must level off. scripts/soak runs them; they are too long
-// for the test suite.
+// Long sessions in one process, in a real window on the software renderer: twenty matches in a row, twenty trips
+// through the shop and the hero room, and a varied session. What the game holds must level off. scripts/soak runs them;
+// they are too long for the test suite.
 #include "foundation/text/term_store.h"
 #include "tests/screenshots/screenshot.h"
 #include "tests/support/match_steps.h"
@@ -203,23 +203,45 @@ TEST_F(VariedSoak, EveryModeMapLanguageAndWindowInTurnLevelOff) {
         EXPECT_LE(memory.residentBytes, kMostBytes);
 }
 
-// Each visit builds the room, its preview and its panels, and leaving destroys them.
-TEST_F(Soak, TwentyVisitsToTheHeroRoomLevelOff) {
-    Memory afterThird, afterLast;
-    for (int visit = 1; visit <= kMatches; ++visit) {
+// Each trip goes lobby, shop with each of its floors, hero room, and the room's store button to the shop and back, then
+// the lobby again. Each builds the room, its preview and its panels, and leaving destroys them. The first trips fill
+// the caches of pictures and models, and what they hold swings by some 20 MB until then; the second ten trips must
+// hold no more than the tenth did, give or take 5 %.
+TEST_F(Soak, TwentyTripsThroughTheShopAndTheHeroRoomLevelOff) {
+    const auto visitFloors = [] {
+        for (const auto& [floor, window] : {std::pair{"floorProp", UITheme_EWindow::Lobby_Shop_Prop},
+                                            std::pair{"floorDiamond", UITheme_EWindow::Lobby_Shop_Diamond},
+                                            std::pair{"floorHero", UITheme_EWindow::Lobby_Shop_Hero}}) {
+            LobbySteps::Tap(std::string("Lobby_Shop_Self/") + floor);
+            WaitForWindow(window);
+            Engine::Current().Run(1);
+        }
+        LobbySteps::Tap("Lobby_Shop_Self/exit");
+    };
+    constexpr int kWarmTrips = kMatches / 2;
+    Memory afterWarming, afterLast;
+    for (int trip = 1; trip <= kMatches; ++trip) {
+        LobbySteps::Tap("Lobby_Self/shop");
+        WaitForWindow(UITheme_EWindow::Lobby_Shop_Hero);
+        visitFloors();
+        WaitForWindow(UITheme_EWindow::Lobby_Self);
         LobbySteps::Tap("Lobby_Self/heroes");
         WaitForWindow(UITheme_EWindow::HeroShop_Self);
         Engine::Current().Run(kSettleSeconds);
+        LobbySteps::Tap("HeroShop_Self/store");
+        WaitForWindow(UITheme_EWindow::Lobby_Shop_Hero);
+        LobbySteps::Tap("Lobby_Shop_Self/exit");
+        WaitForWindow(UITheme_EWindow::HeroShop_Self);
         LobbySteps::Tap("HeroShop_Self/back");
         WaitForWindow(UITheme_EWindow::Lobby_Self);
         Engine::Current().Run(kSettleSeconds);
-        const Memory memory = Memory::Now();
-        std::printf("after visit %2d: %zu MiB allocated, %zu MiB resident\n", visit, memory.heapBytes >> 20,
-                    memory.residentBytes >> 20);
-        afterThird = visit == 3 ? memory : afterThird;
+        const Memory memory = Memory::Now().Print(fmt::format("trip {:2}", trip));
+        afterWarming = trip == kWarmTrips ? memory : afterWarming;
         afterLast = memory;
     }
-    EXPECT_LE(static_cast<double>(afterLast.heapBytes), static_cast<double>(afterThird.heapBytes) * kMostGrowth);
+    EXPECT_LE(static_cast<double>(afterLast.heapBytes), static_cast<double>(afterWarming.heapBytes) * kMostGrowth);
+    EXPECT_LE(static_cast<double>(afterLast.residentBytes),
+              static_cast<double>(afterWarming.residentBytes) * kMostGrowth);
     EXPECT_LT(afterLast.residentBytes, kMostBytes);
 }
 

@@ -28,8 +28,8 @@ Common_ShowMessage& UITheme_LobbyScene::Common_ShowMessage() const {
 
 void UITheme_LobbyScene::Ready() {
     Time::SetTargetFrameRate(CommonTheme::IsPcPlatform() ? kEditorFrameRate : kDeviceFrameRate);
-    UseWindow(UITheme_EWindow::Lobby_Self);
-    UseWindow(UITheme_EWindow::LobbyCommon_Self);
+    for (const UITheme_EWindow window : OpensAtStart)
+        UseWindow(window);
     OnInit.Raise();
     OpenQueuedShop();
     StartProcess();

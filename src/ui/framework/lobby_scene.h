@@ -38,6 +38,10 @@ class UITheme_LobbyScene final : public WindowManager {
 public:
     UITheme_LobbyScene() : WindowManager({}) {}
 
+    // Opened in this order once the windows are made. A developer scene opens one window of the lobby alone this way.
+    std::vector<UITheme_EWindow> OpensAtStart{UITheme_EWindow::Lobby_Self, UITheme_EWindow::LobbyCommon_Self};
+    VY_FIELDS_WITH_BASE(WindowManager, OpensAtStart)
+
     VY_WINDOW(Lobby_Self)
     VY_WINDOW(Lobby_Report)
     VY_WINDOW(Lobby_Bouns)

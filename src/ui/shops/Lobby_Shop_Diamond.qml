@@ -1,4 +1,5 @@
 // B2F: diamond packs for money and for rubies, and the chosen one on the counter.
+import Vyperon
 import QtQuick
 
 WindowRoot {
@@ -74,20 +75,30 @@ WindowRoot {
             }
         }
         Plate {
+            id: counter
             anchors { right: parent.right }
             y: 170
             width: Math.min(parent.width - 1110, 500)
             height: 680
             visible: floor.goods !== null
+            Scene.name: "BuyInfo"
+            onStateChanged: if (state === "Action") counterPop.restart()
+
+            Pop { id: counterPop; item: counter; swell: 1.03 }
 
             Rays { anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 320; height: 320; color: floor.forRubies ? "#80F0479B" : "#804FD8FF" }
             Picture {
+                id: shownGoods
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 40
                 width: 240
                 height: 240
                 fillMode: Image.PreserveAspectFit
                 sprite: floor.goods ? (floor.forRubies ? "UA06205" : floor.goods.ID) : ""
+                Scene.name: "MainGoods"
+                onStateChanged: if (state === "Switch") goodsPop.restart()
+
+                Pop { id: goodsPop; item: shownGoods; swell: 1.12 }
             }
             Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 300; size: Theme.title; color: Theme.cyan; text: context.Reward }
             Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 372; visible: context.RewardPlus !== ""; size: Theme.large; color: Theme.gold; text: context.RewardPlus + " " + term("Lobby_Shop_Bonus") }
@@ -113,5 +124,5 @@ WindowRoot {
             }
         }
     }
-    ShopGuide { x: 14; y: (parent.height - 1080) / 2 + 650; size: 230; hero: "Finn"; name: "Ossie" }
+    ShopGuide { hero: "Finn"; name: "Ossie" }
 }

@@ -89,5 +89,5 @@ WindowRoot {
             onClicked: context.BuyHero()
         }
     }
-    ShopGuide { x: 14; y: (parent.height - 1080) / 2 + 650; size: 230; hero: "Ember"; name: "Brann" }
+    ShopGuide { hero: "Ember"; name: "Brann" }
 }

@@ -53,8 +53,13 @@ WindowRoot {
             width: Math.min(parent.width - 1000, 620)
             height: 720
             visible: floor.good !== null
+            Scene.name: "ItemInfoPanel"
+            onStateChanged: if (state === "Open") detailPop.restart()
+
+            Pop { id: detailPop; item: detail; swell: 1.03 }
 
             GoodsCard {
+                id: shownGood
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 28
                 width: 300
@@ -66,6 +71,10 @@ WindowRoot {
                 price: ""
                 owned: false
                 opacity: 1
+                Scene.name: "MainGoods"
+                onStateChanged: if (state === "Switch") goodPop.restart()
+
+                Pop { id: goodPop; item: shownGood }
             }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter }
@@ -106,5 +115,5 @@ WindowRoot {
             }
         }
     }
-    ShopGuide { x: 14; y: (parent.height - 1080) / 2 + 650; size: 230; hero: "Mochi"; name: "Tilda" }
+    ShopGuide { hero: "Mochi"; name: "Tilda" }
 }

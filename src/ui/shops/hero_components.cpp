@@ -19,6 +19,7 @@ void RegisterHeroShopComponents(ComponentRegistry& registry) {
     registry.Add<RentalShop_Self>("RentalShop_Self");
     registry.Add<ShowCaseControl>("ShowCaseControl");
     registry.Add<SkinIconLock>("SkinIconLock");
+    registry.Add<SkinShelf>("SkinShelf");
 }
 
 } // namespace Vyperon

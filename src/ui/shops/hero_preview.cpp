@@ -4,6 +4,7 @@
 #include "engine/render/animation.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
+#include "engine/ui/input.h"
 #include "foundation/assets/skin_data.h"
 
 #include <fmt/format.h>
@@ -42,6 +43,12 @@ Template PartOf(const std::string& skinId, Part part, int bodyIndex, const std::
         break;
     }
     return bodies.empty() ? Template() : bodies[static_cast<std::size_t>(bodyIndex) % bodies.size()];
+}
+
+void SetLayerBelow(SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (SceneObject* child : object.Children())
+        SetLayerBelow(*child, layer);
 }
 
 void SetModelMaterial(SceneObject& part, const std::shared_ptr<Material>& material) {
@@ -202,6 +209,44 @@ SceneObject& HeroPreview::AddWindow(const Template& source, SceneObject& parent)
     object.SetLocalRotation({});
     object.SetLocalScale(Vec3(1));
     return object;
+}
+
+void SkinShelf::OnCreated() {
+    Inst = this;
+    DestroySnakeChildren();
+}
+
+void SkinShelf::OnFrame() {
+    if (Input::KeyPressed("A"))
+        Open(testID);
+    else if (Input::KeyPressed("S"))
+        Close();
+}
+
+void SkinShelf::Open(const std::string& skinID) {
+    Object().SetActive(true);
+    DestroySnakeChildren();
+    if (!Snake)
+        return;
+    const std::vector<Template> bodies = SkinData::GetBodys(skinID);
+    const std::shared_ptr<Material> material = SkinData::GetMaterial(skinID);
+    const std::array parts{Part::Head, Part::Neck, Part::Body, Part::Tail};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Template model = PartOf(skinID, parts[i], 0, bodies);
+        if (!model)
+            continue;
+        SceneObject& part = Instantiate(model, Snake.Get());
+        part.SetPosition({0, 0, -static_cast<float>(i)});
+        SetLayerBelow(part, kPartLayer);
+        // A copy each, so that a part can be tinted without the others.
+        SetModelMaterial(part, material ? std::make_shared<Material>(*material) : nullptr);
+    }
+}
+
+void SkinShelf::DestroySnakeChildren() {
+    if (Snake)
+        for (SceneObject* child : Snake->Children())
+            child->DestroyNow();
 }
 
 } // namespace Vyperon

@@ -68,4 +68,28 @@ private:
     void DestroyModelChildren();
 };
 
+// Lines up the head, neck, body and tail of one skin one behind the other, for a look at each part on its own. A shows
+// the skin testID, S puts the shelf away.
+class SkinShelf final : public Component {
+public:
+    // The parts go below it.
+    Handle<SceneObject> Snake;
+    std::string testID = "S001";
+    VY_FIELDS(Snake, testID)
+
+    // The shelf made last.
+    static inline Handle<SkinShelf> Inst;
+    // The render layer of the parts.
+    static constexpr int kPartLayer = 8;
+
+    void OnCreated() override;
+    void OnFrame() override;
+
+    void Open(const std::string& skinID);
+    void Close() { Object().SetActive(false); }
+
+private:
+    void DestroySnakeChildren();
+};
+
 } // namespace Vyperon

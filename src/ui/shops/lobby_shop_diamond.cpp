@@ -115,6 +115,8 @@ void Lobby_Shop_Diamond::ChooseDiamondGoods(Goods& goods) {
             UIWorld::Lobby_Shop_Diamond_GoodIndex = i;
         }
     goods.IsChoose = true;
+    Marked("MainGoods").SetTrigger("Switch");
+    Marked("BuyInfo").SetTrigger("Action");
     RewardType = goods.Type;
     Cost = goods.CostInfo;
     Reward = goods.Reward;

@@ -103,6 +103,7 @@ void Lobby_Shop_Prop::ChooseProp(Cell& cell) {
     cell.Select(true);
     IsBought = *cell.IsBought;
     UpdatePropInfo(cell.ID);
+    Marked("ItemInfoPanel").SetTrigger("Open");
 }
 
 void Lobby_Shop_Prop::UpdatePropInfo(const std::string& id) {
@@ -114,6 +115,7 @@ void Lobby_Shop_Prop::UpdatePropInfo(const std::string& id) {
     PropName = item.Name;
     Rarity = item.Rarity;
     Marked<UIInfoWindowUser>("ItemInfo").Context = item.Desc;
+    Marked("MainGoods").SetTrigger("Switch");
 }
 
 void Lobby_Shop_Prop::CannotRefresh() {

@@ -418,6 +418,28 @@ TEST_F(ShopTest, ChangesRubiesIntoTheDiamondsThatTheServerGives) {
     EXPECT_EQ(busy, 0);
 }
 
+// Choosing a good fires the cues that make its display and the counter pop; each choice fires them afresh.
+TEST_F(ShopTest, ChoosingAGoodPopsItsDisplayAndTheCounter) {
+    const auto marked = [](const UITheme_Basic& window, std::string_view mark) -> Widget& {
+        return *window.Object().FindDescendant(mark)->Get<Widget>();
+    };
+    const auto stateOf = [&](const UITheme_Basic& window, std::string_view mark) {
+        return marked(window, mark).Get("state").As<std::string>();
+    };
+    OpenFloor(ETag::Prop);
+    for (int i = 0; i < 2; ++i) {
+        marked(Props(), "MainGoods").SetTrigger("");
+        marked(Props(), "ItemInfoPanel").SetTrigger("");
+        Props().ChooseProp(Props().ItemProp[i]);
+        EXPECT_EQ(stateOf(Props(), "MainGoods"), "Switch");
+        EXPECT_EQ(stateOf(Props(), "ItemInfoPanel"), "Open");
+    }
+    OpenFloor(ETag::Diamond);
+    LobbySteps::Tap("Lobby_Shop_Diamond/pack2");
+    EXPECT_EQ(stateOf(Diamonds(), "MainGoods"), "Switch");
+    EXPECT_EQ(stateOf(Diamonds(), "BuyInfo"), "Action");
+}
+
 TEST_F(ShopTest, TheTicketShopsOnlySayThatNothingIsSold) {
     auto& tickets = Lobby().Lobby_CatHouse();
     Lobby().UseWindow(UITheme_EWindow::Lobby_CatHouse);
