@@ -1,8 +1,6 @@
 #include "engine/core/text.h"
 #include "tests/journeys/journey.h"
 
-#include <numbers>
-
 namespace Vyperon {
 namespace {
 
@@ -58,19 +56,23 @@ protected:
 // A fight places the players right beside its artillery. The finger leads the own snake at the artillery and, once the
 // head is close, round it in a tight circle until the artillery is held. The own head is under its marker, which shows
 // no name; the artillery is under its hold bar. The camera never turns, so a direction on the screen stays one in the
-// arena: when the bar goes out of sight, the snake makes for where it was last seen. The finger works the stick from
-// low on the left, clear of the buttons and of the death screen's.
+// arena: when the bar goes out of sight, the snake makes for where it was last seen, and then searches in a spiral. The
+// finger works the stick from low on the left, clear of the buttons and of the death screen's.
 class RaidJourney : public MatchJourney {
 protected:
     static constexpr int kSnakeX = 640, kSnakeY = 400, kMarkerLift = 75, kBelowBar = 110, kReach = 110;
     static constexpr int kStickX = 420, kStickY = 620, kLead = 90;
+    static constexpr int kWindowWidth = 1280;
     static constexpr double kHoldPatienceSeconds = 150, kCircling = 1.25;
+    // Where the bar was last seen is worth a few seconds. A search turns by this times the square root of its
+    // seconds, a spiral whose turns lie some metres apart.
+    static constexpr double kMakeForSeconds = 3, kSpiralTurn = 2.5;
     // Long enough for the three fights and many deaths in each, however slow the machine. The clock ends a raid as
     // it ends every match, so the journey ends with the last fort instead of waiting for it.
     static constexpr int kRaidSeconds = 600;
 
-    // Where the own head is on the screen, or where the camera mostly keeps it.
-    static std::pair<int, int> OwnHead(const UiReport& report) {
+    // Where the own head is on the screen: under the marker that shows no name. None while the own snake is away.
+    static std::optional<std::pair<int, int>> OwnHead(const UiReport& report) {
         const ShownItem* own = nullptr;
         bool isNamed = false;
         for (const ShownItem& item : report.Items) {
@@ -82,28 +84,75 @@ protected:
                 isNamed = true;
             }
         }
-        return own && !isNamed ? std::pair(own->X, own->Y + kMarkerLift) : std::pair(kSnakeX, kSnakeY);
+        return own && !isNamed ? std::optional(std::pair(own->X, own->Y + kMarkerLift)) : std::nullopt;
     }
 
-    void HoldArtillery(const std::string& nextBanner) {
+    // The hold as the screen shows it, coarse enough to change only now and then: a failed hold tells its story.
+    static std::string HoldState(const UiReport& report, bool isOwnShown) {
+        const std::string own = isOwnShown ? "own snake shown" : "own snake away";
+        const ShownItem* bar = report.Find("Board/Hold");
+        if (!bar)
+            return "artillery out of sight, " + own;
+        const ShownItem* fill = report.Find("Board/Hold/fill");
+        const int tenths = fill && bar->Width > 0 ? 10 * fill->Width / bar->Width : 0;
+        const std::optional<int> lives = Lives(report);
+        return fmt::format("held {} %, {} lives, {}", 10 * tenths, lives ? std::to_string(*lives) : "unseen", own);
+    }
+    // Counted only while the whole row of hearts is in the window: the board leaves it at the top.
+    static std::optional<int> Lives(const UiReport& report) {
+        const ShownItem* hearts = report.Find("Board/Hearts");
+        if (!hearts || hearts->Y < hearts->Height / 2 || hearts->X < hearts->Width / 2 ||
+            hearts->X + hearts->Width / 2 > kWindowWidth)
+            return std::nullopt;
+        return static_cast<int>(std::ranges::count_if(std::array{"Board/Heart0", "Board/Heart1", "Board/Heart2"},
+                                                      [&](const char* heart) { return report.Find(heart); }));
+    }
+
+    // From the moment the fight's artillery comes on until the fort event that its hold starts. The first sight of the
+    // bar is the fight's picture.
+    void HoldArtillery(int fight) {
+        const std::string nextBanner = fmt::format("Fort{}Banner", fight);
         Press(kStickX, kStickY);
         const auto start = std::chrono::steady_clock::now();
-        double angle = -std::numbers::pi / 2, towardsBar = angle;
-        while (!IsShown(nextBanner)) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kHoldPatienceSeconds))
-                WaitFor(nextBanner, 0);
-            const UiReport report = Look();
+        std::optional<double> towardsBar;
+        double seenAt = 0;
+        std::string story, state;
+        // As a wait that comes to nothing, with the screen and the game's log.
+        const auto fail = [&](std::string_view why) {
+            WaitUntil(
+                fmt::format("{}: {}. The hold went:\n{}", nextBanner, why, story),
+                [](const UiReport&) { return false; }, 0);
+        };
+        for (UiReport report = Look(); !report.Find(nextBanner); report = Look()) {
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const std::optional<std::pair<int, int>> head = OwnHead(report);
+            if (std::string now = HoldState(report, head.has_value()); now != state)
+                story += fmt::format("{:6.1f} s  {}\n", seconds, state = std::move(now));
+            if (Lives(report) == 0)
+                fail("the monsters took the artillery's last life");
+            if (seconds > kHoldPatienceSeconds)
+                fail(fmt::format("the artillery was not held in {} s", kHoldPatienceSeconds));
+            double angle = 0;
             if (const ShownItem* bar = report.Find("Board/Hold")) {
-                const auto [x, y] = OwnHead(report);
+                if (!towardsBar)
+                    SavePicture(fmt::format("fight{}", fight));
+                seenAt = seconds;
+                const auto [x, y] = head.value_or(std::pair(kSnakeX, kSnakeY));
                 const double dx = bar->X - x, dy = bar->Y + kBelowBar - y;
                 towardsBar = std::atan2(dy, dx);
-                angle = towardsBar + (std::hypot(dx, dy) > kReach ? 0 : kCircling);
+                angle = *towardsBar + (std::hypot(dx, dy) > kReach ? 0 : kCircling);
+            } else if (towardsBar && seconds - seenAt < kMakeForSeconds) {
+                angle = *towardsBar;
             } else {
-                angle = towardsBar;
+                // The fight put the snake beside the artillery, but the camera may still be on its way there: the
+                // snake circles tightly at first, and then ever wider.
+                const double searching = seconds - (towardsBar ? seenAt + kMakeForSeconds : 0);
+                angle = towardsBar.value_or(0) + kSpiralTurn * std::sqrt(searching);
             }
             MoveTo(kStickX + static_cast<int>(kLead * std::cos(angle)),
                    kStickY + static_cast<int>(kLead * std::sin(angle)));
         }
+        std::printf("%s held:\n%s", nextBanner.c_str(), story.c_str());
         Release();
     }
 };
@@ -119,12 +168,11 @@ TEST_F(RaidJourney, APlayerHoldsTheThreeArtilleriesToTheLastFort) {
     WaitFor("DoorBanner");
     SavePicture("door");
     for (int fight = 1; fight <= 3; ++fight) {
-        const std::string fort = fmt::format("Fort{}Banner", fight);
+        // Each artillery comes on as its fight begins.
         WaitFor("Board/Hold");
-        SavePicture(fmt::format("fight{}", fight));
-        HoldArtillery(fort);
+        HoldArtillery(fight);
         SavePicture(fmt::format("fort{}", fight));
-        WaitUntilGone(fort);
+        WaitUntilGone(fmt::format("Fort{}Banner", fight));
     }
 }
 

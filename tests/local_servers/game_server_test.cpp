@@ -1,4 +1,5 @@
 // The local game server with clients on real sockets. The test steps the server's clock.
+#include "engine/math/random.h"
 #include "local_servers/http/user_service.h"
 #include "tests/local_servers/local_game.h"
 
@@ -140,6 +141,9 @@ TEST_F(LocalGame, TwoClientsSeeEachOtherMoveAndLeave) {
 }
 
 TEST_F(LocalGame, SettlesExactlyAndInTheLeaderboardsOrder) {
+    // The births and the computer player's moves follow the seed: by chance it would now and then kill a player, whose
+    // stake would then change hands.
+    Random::Seed(1);
     Open({.matchSeconds = 6, .fillTo = 3});
     Client a = NewClient(), b = NewClient();
     StartMatch({&a, &b});

@@ -17,6 +17,7 @@ Rectangle {
     border { width: 4; color: Theme.ink }
 
     Rectangle {
+        id: fill
         x: 4
         y: 4
         width: Math.max(height, (bar.width - 8) * bar.ratio)
