@@ -10,10 +10,9 @@ Picture {
     property real shineY: 0
 
     Item {
-        x: (picture.width - picture.paintedWidth) / 2
-        y: (picture.height - picture.paintedHeight) / 2
-        width: picture.paintedWidth
-        height: picture.paintedHeight
+        anchors.centerIn: parent
+        width: picture.paintedWidth > 0 ? picture.paintedWidth : picture.width
+        height: picture.paintedHeight > 0 ? picture.paintedHeight : picture.height
         clip: true
 
         Item {
