@@ -1,7 +1,9 @@
 #include "app/set_up.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "foundation/assets/assets_manager.h"
 #include "tests/support/layout_test.h"
+#include "ui/framework/helpers/canvas_conversion.h"
 #include "ui/framework/helpers/mask_effects.h"
 #include "ui/framework/helpers/widget_pages.h"
 
@@ -47,6 +49,9 @@ protected:
         return mask;
     }
 
+    static bool Near(const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < kTolerance;
+    }
     static float AlphaAt(const TextureMask& mask, int x, int y) { return mask.texture->GetPixel(x, y).a; }
     static float Turn(const SceneObject& object) { return Math::DeltaAngle(0, object.LocalEulerAngles().z); }
 };
@@ -298,6 +303,68 @@ TEST_F(UiEffectsTest, DimmingKeepsTheColourTakenAtStart) {
         texture.SetColor({0, 1, 1, 0.5f});
         engine.Step(0.02);
     }
+}
+
+TEST_F(UiEffectsTest, ACanvasLayoutIsConvertedAndRebuiltInPlace) {
+    LoadScene("Scene_UICanvasToWidget");
+    const auto& capture = In<CanvasCatcher>("Capture");
+    EXPECT_THAT(capture.elementObjectName,
+                testing::ElementsAre("Card", "Floor", "Shade", "Crest", "Title", "Row", "Heart", "Badge"));
+    EXPECT_THAT(capture.parentsIndex, testing::ElementsAre(-1, 0, 0, 0, 0, 0, 5, 5));
+    EXPECT_EQ(capture.imageWidth[1] * capture.imageHeight[1], 560 * 760);
+    EXPECT_EQ(capture.textText[4], "Sprout");
+    EXPECT_TRUE(capture.isTextOutline[4]);
+
+    auto& builder = In<CanvasToWidgetBuilder>("Builder");
+    SceneObject& built = builder.instCanvasToWidget->Object();
+    EXPECT_FALSE(built.IsActiveSelf());
+    built.SetActive(true);
+    engine.Step(0.02);
+    const auto& converted = In<CanvasConverter>("Converter").uiwidgets;
+    const auto& rebuilt = builder.uiwidgets;
+    ASSERT_EQ(rebuilt.size(), 8u);
+    ASSERT_EQ(converted.size(), 8u);
+    // Each copy stands where the original stands within its frame.
+    const Vec2 source = In<Widget>("CanvasUI/Left").CanvasPosition();
+    const Vec2 right = In<Widget>("CanvasUI/Right").CanvasPosition();
+    for (std::size_t i = 0; i < 8; ++i) {
+        const Vec2 original = capture.CanvasElement[i]->CanvasPosition() - source;
+        const Vec2 inRight = rebuilt[i]->CanvasPosition() - right, inMiddle = converted[i]->CanvasPosition();
+        EXPECT_NEAR(glm::distance(original, inRight), 0, 0.5f) << capture.elementObjectName[i];
+        EXPECT_NEAR(glm::distance(original, inMiddle), 0, 0.5f) << capture.elementObjectName[i];
+        EXPECT_NEAR(glm::distance(capture.CanvasElement[i]->Size(), rebuilt[i]->Size()), 0, 0.5f);
+    }
+
+    // The large floor becomes a texture in the rebuild; the converter measures it by its size delta, which is 0.
+    EXPECT_EQ(dynamic_cast<TextureWidget&>(*rebuilt[1]).Sprite(), "floor_candy");
+    EXPECT_EQ(dynamic_cast<ImageWidget&>(*converted[1]).Sprite(), "");
+    // Without a sprite: black in the rebuild, white tinted in the conversion.
+    for (Widget* shade : {&*rebuilt[2], &*converted[2]})
+        EXPECT_THAT(dynamic_cast<ImageWidget&>(*shade).Sprite(), HasSubstr("@texture"));
+    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*converted[2]).GetColor(), {0, 0, 0, 0.45f}));
+    // A sprite comes from its atlas; the heart is in none, so its copies show nothing.
+    EXPECT_EQ(dynamic_cast<ImageWidget&>(*rebuilt[3]).Sprite(), "snake_crest_Sprout");
+    EXPECT_EQ(dynamic_cast<ImageWidget&>(*rebuilt[6]).Sprite(), "");
+    EXPECT_EQ(dynamic_cast<TextWidget&>(*rebuilt[4]).Text(), "Sprout");
+    EXPECT_EQ(dynamic_cast<TextWidget&>(*converted[4]).Get("size").As<int>(), 64);
+    // Only the atlas sprites of the conversion keep the default colour.
+    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*converted[7]).GetColor(), kWhite));
+    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*rebuilt[7]).GetColor(), *Color::ParseHtml("#FFC53D")));
+
+    // Animations of the layout colour the follower, and the picture takes it over.
+    auto& follow = *rebuilt[3]->Object().Get<CanvasToWidgetColorUpdate>();
+    follow.color = {1, 0, 0, 0.5f};
+    engine.Step(0.02);
+    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*rebuilt[3]).GetColor(), follow.color));
+    EXPECT_EQ(converted[3]->Object().Get<CanvasToWidgetColorUpdate>(), nullptr);
+}
+
+TEST_F(UiEffectsTest, AnUpperCaseSChoosesTheSkinAtlasBeforeAU) {
+    SceneObject::Create("Assets").Add<AssetsManager>();
+    for (const auto& [name, atlas] : {std::pair("S_U_icon", &AssetsManager::inst->respawnSkinAltas),
+                                      {"U_icon", &AssetsManager::inst->gamePlayAltas},
+                                      {"icon_su", nullptr}})
+        EXPECT_EQ(CanvasToWidgetBase::getAltas(name), atlas) << name;
 }
 
 } // namespace

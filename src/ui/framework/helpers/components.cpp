@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "ui/framework/helpers/animation_helpers.h"
+#include "ui/framework/helpers/canvas_conversion.h"
 #include "ui/framework/helpers/canvas_tween.h"
 #include "ui/framework/helpers/info_window.h"
 #include "ui/framework/helpers/layout_controls.h"
@@ -19,6 +20,10 @@ void RegisterUiHelperComponents(ComponentRegistry& registry) {
     registry.Add<Arc>("Arc");
     registry.Add<ButtonPerformance>("ButtonPerformance");
     registry.Add<ButtonTouchControl>("ButtonTouchControl");
+    registry.Add<CanvasCatcher>("CanvasCatcher");
+    registry.Add<CanvasConverter>("CanvasConverter");
+    registry.Add<CanvasToWidgetBuilder>("CanvasToWidgetBuilder");
+    registry.Add<CanvasToWidgetColorUpdate>("CanvasToWidgetColorUpdate");
     registry.Add<Canvas_TweenBehavior>("Canvas_TweenBehavior");
     registry.Add<Canvas_UITheme>("Canvas_UITheme");
     registry.Add<CloseObj>("CloseObj");
