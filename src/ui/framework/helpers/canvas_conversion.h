@@ -82,10 +82,10 @@ public:
 
     // Calls back first, then builds.
     void Build(const Action& callback);
+    // What the start builds with: nothing.
+    static void fin() {}
 
-    void OnStart() override {
-        Build([] {});
-    }
+    void OnStart() override { Build(fin); }
 
 private:
     Widget& Make(SceneObject& parent, int index);
