@@ -70,7 +70,7 @@ Item {
         }]
 
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -60 }
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 10 }
             spacing: 60
             PageCard { page: 0; icon: "ui_heart"; accent: Theme.coral }
             PageCard { page: 1; icon: "ui_info"; accent: Theme.sky }
