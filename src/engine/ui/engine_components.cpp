@@ -20,6 +20,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<CanvasGroup>("CanvasGroup");
     registry.Add<Layout>("Layout");
     registry.Add<ImageWidget>("ImageWidget");
+    registry.Add<TextureWidget>("TextureWidget");
     registry.Add<TextWidget>("TextWidget");
     registry.Add<ButtonWidget>("ButtonWidget");
     registry.Add<SliderWidget>("SliderWidget");
@@ -30,6 +31,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<VideoPlayer>("VideoPlayer");
     registry.Add<TweenAlpha>("TweenAlpha");
     registry.Add<TweenColor>("TweenColor");
+    registry.Add<TweenWidgetColor>("TweenWidgetColor");
 }
 
 } // namespace Vyperon

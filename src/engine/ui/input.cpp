@@ -11,6 +11,7 @@ using Keys = std::set<std::string, std::less<>>;
 
 std::vector<Touch> touches;
 Vec2 pointerPosition;
+Vec3 acceleration{0};
 Keys pressedKeys, heldKeys, releasedKeys;
 
 Touch* FindTouch(int id) {
@@ -22,6 +23,14 @@ Touch* FindTouch(int id) {
 
 const std::vector<Touch>& Touches() {
     return touches;
+}
+
+Vec3 Acceleration() {
+    return acceleration;
+}
+
+void SetAcceleration(Vec3 value) {
+    acceleration = value;
 }
 
 Vec2 PointerPosition() {

@@ -35,7 +35,12 @@ bool KeyPressed(std::string_view key);
 bool KeyHeld(std::string_view key);
 bool KeyReleased(std::string_view key);
 
+// The device's acceleration in units of gravity: x to the right, y up the screen, z out of it. A desktop has no
+// sensor, and it stays at rest (0, 0, 0) unless something tells it otherwise.
+Vec3 Acceleration();
+
 // For the window, which feeds the state above.
+void SetAcceleration(Vec3 acceleration);
 void PressTouch(int id, Vec2 position);
 void MoveTouch(int id, Vec2 position);
 void ReleaseTouch(int id);

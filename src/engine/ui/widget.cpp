@@ -77,6 +77,11 @@ Vec2 Widget::ScreenToLocal(Vec2 screenPoint) {
     return Item().ToLocal(Item().Frame().mapFromScene(FromScreenPoint(screenPoint)));
 }
 
+Vec2 Widget::CanvasPosition() {
+    Item().Sync();
+    return Canvas::FromScreen(ToScreenPoint(Item().Frame().mapToScene(Item().FromLocal(Vec2(0)))));
+}
+
 bool Widget::Contains(Vec2 localPoint) {
     const Vec2 size = Size();
     const Vec2 fromCorner = localPoint + Pivot * size;

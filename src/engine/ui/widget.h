@@ -36,6 +36,8 @@ public:
     void SetAnchoredPosition(Vec2 position);
     // From screen pixels to units around the pivot.
     Vec2 ScreenToLocal(Vec2 screenPoint);
+    // Where the pivot is, in units from the middle of the canvas, with y up.
+    Vec2 CanvasPosition();
     // Where pointer handlers can be hit.
     virtual bool Contains(Vec2 localPoint);
 

@@ -16,6 +16,24 @@ private:
     Graphic& Target() const { return *Handle<Graphic>(Object().Get<Graphic>()); }
 };
 
+// The colour of a whole widget: the tint of its picture or text, when it has one, and the alpha of all below it.
+class TweenWidgetColor final : public ValueTweenComponent<Color> {
+public:
+    Color Value() override {
+        auto* graphic = Object().Get<Graphic>();
+        return (graphic ? graphic->GetColor() : kWhite).WithAlpha(Group().Alpha());
+    }
+    // The picture keeps its own alpha.
+    void SetValue(const Color& value) override {
+        if (auto* graphic = Object().Get<Graphic>())
+            graphic->SetColor(value.WithAlpha(graphic->GetColor().a));
+        Group().SetAlpha(Math::Clamp01(value.a));
+    }
+
+private:
+    CanvasGroup& Group() const { return Object().GetOrAdd<CanvasGroup>(); }
+};
+
 // Fades its object's widget with all below it.
 class TweenAlpha final : public ValueTweenComponent<float> {
 public:

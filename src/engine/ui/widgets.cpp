@@ -1,5 +1,7 @@
 #include "engine/ui/widgets.h"
 
+#include "engine/render/texture.h"
+
 #include "engine/ui/qt/sprite_provider.h"
 #include "engine/ui/qt/variants.h"
 #include "engine/ui/qt/widget_item.h"
@@ -70,6 +72,50 @@ void ImageWidget::OnCreated() {
     Graphic::OnCreated();
     if (initialSprite_)
         SetSprite(*initialSprite_);
+}
+
+ImageWidget::~ImageWidget() {
+    ForgetTexture();
+}
+
+void ImageWidget::SetTexture(const Texture& texture) {
+    static int made = 0;
+    std::string name = fmt::format("@texture{}", ++made);
+    DefineSprite(name, ToImage(texture));
+    SetSprite(name);
+    ForgetTexture();
+    textureSprite_ = std::move(name);
+}
+
+void ImageWidget::ForgetTexture() {
+    if (!textureSprite_.empty())
+        ForgetSprite(std::exchange(textureSprite_, {}));
+}
+
+namespace {
+
+constexpr std::array kUvProperties{"uvX", "uvY", "uvWidth", "uvHeight"};
+
+} // namespace
+
+Vec4 TextureWidget::UvRect() {
+    Vec4 rect(0);
+    for (int i = 0; i < 4; ++i)
+        rect[i] = Get(kUvProperties[i]).As<float>();
+    return rect;
+}
+
+void TextureWidget::SetUvRect(const Vec4& rect) {
+    for (int i = 0; i < 4; ++i)
+        Set(kUvProperties[i], rect[i]);
+}
+
+void TextureWidget::OnCreated() {
+    Graphic::OnCreated();
+    if (initialSprite_)
+        SetSprite(*initialSprite_);
+    if (initialUvRect_)
+        SetUvRect(*initialUvRect_);
 }
 
 void TextWidget::OnCreated() {

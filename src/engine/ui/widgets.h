@@ -6,6 +6,8 @@
 
 namespace Vyperon {
 
+class Texture;
+
 // A widget with a colour.
 class Graphic : public Widget {
 public:
@@ -32,15 +34,46 @@ public:
     }
 
     ImageWidget() { Source = "Picture"; }
+    ~ImageWidget() override;
 
     std::string Sprite() { return Get("sprite").As<std::string>(); }
     // An empty name shows nothing.
     void SetSprite(std::string_view name) { Set("sprite", name); }
+    // Shows pixels made at run time. The widget keeps a copy: later changes to the texture need another call.
+    void SetTexture(const Texture& texture);
+
+    void OnCreated() override;
+
+private:
+    void ForgetTexture();
+
+    std::optional<std::string> initialSprite_;
+    std::string textureSprite_;
+};
+
+// A part of a sprite stretched over the whole widget. The texture rect is x, y, width and height as shares of the
+// sprite, from its lower left corner; a rect wider than 1 repeats nothing, it only shrinks the picture.
+class TextureWidget final : public Graphic {
+public:
+    template <class Self, class Visit>
+    static void ListFields(Visit&& visit) {
+        Graphic::ListFields<Graphic>(visit);
+        visit("Sprite", &Self::initialSprite_);
+        visit("UvRect", &Self::initialUvRect_);
+    }
+
+    TextureWidget() { Source = "TextureView"; }
+
+    std::string Sprite() { return Get("sprite").As<std::string>(); }
+    void SetSprite(std::string_view name) { Set("sprite", name); }
+    Vec4 UvRect();
+    void SetUvRect(const Vec4& rect);
 
     void OnCreated() override;
 
 private:
     std::optional<std::string> initialSprite_;
+    std::optional<Vec4> initialUvRect_;
 };
 
 class TextWidget final : public Graphic {

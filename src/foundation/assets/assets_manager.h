@@ -38,6 +38,8 @@ public:
     Templates prefab_RSFoggyEffect, prefab_RSLightingEffect, prefab_uiEff;
     // Stored canvas captures.
     Templates uDatas;
+    // The sprites of each atlas, by name.
+    std::vector<std::string> respawnSkinAltas, gamePlayAltas;
     std::vector<std::shared_ptr<AudioClip>> BGMs, SoundEffects;
     Templates prefab_centerBowl, prefab_obstacle, prefab_item;
     VY_FIELDS(label, glowShader, effShaders, grabpassShaders, textureSources, distortionTextures, effectTexture,
@@ -46,8 +48,8 @@ public:
               shadowMaterial_Enemy, speedUpMaterial, giantEnergyList, regularEnergyList, diamondEnergyList,
               floatingDiamondEnergyList, prefab_bornEffect, prefab_jumpEffect, prefab_speedUpEffect, prefab_hitEffect,
               prefab_hitBounceEffect, prefab_subBodyEffect, prefab_outSideBoundaryEffect, prefab_RSFoggyEffect,
-              prefab_RSLightingEffect, prefab_uiEff, uDatas, BGMs, SoundEffects, prefab_centerBowl, prefab_obstacle,
-              prefab_item)
+              prefab_RSLightingEffect, prefab_uiEff, uDatas, respawnSkinAltas, gamePlayAltas, BGMs, SoundEffects,
+              prefab_centerBowl, prefab_obstacle, prefab_item)
 
     static SnakeTable::Row FindItem(const std::string& skinID);
     // Only the theme colour and the area effects; SkinData has the parts.

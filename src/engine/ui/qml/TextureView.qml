@@ -1,23 +1,41 @@
 // Fills itself with a part of a sprite: x, y, width and height as shares of the whole, from its lower left corner.
+// The sprite repeats, so a rect that reaches past 1 shows it again.
 import QtQuick
 
 Item {
     id: view
 
-    property alias sprite: picture.sprite
+    property string sprite
+    property color color: "white"
     property real uvX: 0
     property real uvY: 0
     property real uvWidth: 1
     property real uvHeight: 1
+    readonly property string widgetType: "TextureWidget"
+
+    readonly property real tileWidth: uvWidth > 0 ? width / uvWidth : 0
+    readonly property real tileHeight: uvHeight > 0 ? height / uvHeight : 0
+    readonly property int firstColumn: Math.floor(uvX)
+    readonly property int firstRow: Math.floor(uvY)
+    readonly property int columns: tileWidth > 0 ? Math.floor(uvX + uvWidth) - firstColumn + 1 : 0
+    readonly property int rows: tileHeight > 0 ? Math.floor(uvY + uvHeight) - firstRow + 1 : 0
 
     clip: true
 
-    Picture {
-        id: picture
-        fillMode: Image.Stretch
-        width: view.uvWidth > 0 ? view.width / view.uvWidth : 0
-        height: view.uvHeight > 0 ? view.height / view.uvHeight : 0
-        x: -view.uvX * width
-        y: view.height - (1 - view.uvY) * height
+    Repeater {
+        model: view.columns * view.rows
+
+        Picture {
+            readonly property int column: view.firstColumn + index % view.columns
+            readonly property int row: view.firstRow + Math.floor(index / view.columns)
+
+            sprite: view.sprite
+            color: view.color
+            fillMode: Image.Stretch
+            width: view.tileWidth
+            height: view.tileHeight
+            x: (column - view.uvX) * view.tileWidth
+            y: view.height - (row + 1 - view.uvY) * view.tileHeight
+        }
     }
 }

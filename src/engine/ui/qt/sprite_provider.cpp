@@ -2,13 +2,60 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
 
 #include <QQuickWindow>
 #include <QUrl>
 
 namespace Vyperon {
 
+namespace {
+
+// Qt may ask for pictures from its render thread.
+struct DefinedSprites {
+    std::mutex lock;
+    std::map<std::string, QImage, std::less<>> byName;
+};
+
+DefinedSprites& Defined() {
+    static DefinedSprites sprites;
+    return sprites;
+}
+
+} // namespace
+
+void DefineSprite(std::string name, QImage image) {
+    DefinedSprites& sprites = Defined();
+    const std::scoped_lock lock(sprites.lock);
+    sprites.byName.insert_or_assign(std::move(name), std::move(image));
+}
+
+void ForgetSprite(const std::string& name) {
+    DefinedSprites& sprites = Defined();
+    const std::scoped_lock lock(sprites.lock);
+    sprites.byName.erase(name);
+}
+
+QImage ToImage(const Texture& texture) {
+    QImage image(texture.Width(), texture.Height(), QImage::Format_RGBA8888_Premultiplied);
+    const auto& pixels = texture.Pixels();
+    for (int y = 0; y < texture.Height(); ++y)
+        std::memcpy(image.scanLine(texture.Height() - 1 - y), &pixels[static_cast<std::size_t>(y * texture.Width())],
+                    static_cast<std::size_t>(texture.Width()) * sizeof(Texture::Pixel));
+    return image;
+}
+
 QImage LoadSprite(std::string_view name) {
+    {
+        DefinedSprites& sprites = Defined();
+        const std::scoped_lock lock(sprites.lock);
+        if (const auto found = sprites.byName.find(name); found != sprites.byName.end())
+            return found->second;
+    }
     QImage image;
     if (!name.empty())
         Log::Guarded("Sprite", [&] {
