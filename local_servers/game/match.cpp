@@ -245,31 +245,31 @@ void Match::SendState() {
     Broadcast(EOperationCode::GameLogic, std::move(state));
 }
 
-// In ascending id order: the bumpers from 1, the heads of live snakes from 100 and their bodies' boxes from 400.
+// In ascending id order: the bumpers from 1, the heads of live snakes from 100 and their bodies' boxes from 400. Shapes
+// are of unit size and scaled, since a client builds an object's shape only when it first sees it.
 VyperGame::Gaming::SimpleGame::SimpleGODebugPacket Match::ServerObjects() const {
     using namespace VyperGame::Gaming::SimpleGame;
     constexpr int kHeads = 100, kBodies = 400;
-    const auto object = [](int goid, CollisionData shape, const Vec3& position) {
-        return SimpleGODebugData{.goid = goid,
-                                 .colData = shape,
-                                 .position = ToExMath(position),
-                                 .scale = ExMath::Coordinate::Vector3(1, 1, 1)};
+    const CollisionData ball(1.0f), box(ToExMath(Vec3(0.5f)));
+    const auto object = [](int goid, const CollisionData& shape, const Vec3& position, const Vec3& scale) {
+        return SimpleGODebugData{
+            .goid = goid, .colData = shape, .position = ToExMath(position), .scale = ToExMath(scale)};
     };
     SimpleGODebugPacket packet;
     packet.datas = std::vector<std::optional<SimpleGODebugData>>();
     for (int id = 1; const Vec3& bumper : Arena::Bumpers())
-        packet.datas.push_back(object(id++, CollisionData(Arena::kBumperRadius), bumper));
+        packet.datas.push_back(object(id++, ball, bumper, Vec3(Arena::kBumperRadius)));
     std::vector<const Snake*> alive;
     for (const Snake& snake : arena_.Snakes())
         if (snake.isAlive)
             alive.push_back(&snake);
     std::ranges::sort(alive, {}, &Snake::slot);
     for (const Snake* snake : alive)
-        packet.datas.push_back(object(kHeads + snake->slot, CollisionData(snake->Radius()), snake->head));
+        packet.datas.push_back(object(kHeads + snake->slot, ball, snake->head, Vec3(snake->Radius())));
     for (const Snake* snake : alive)
         if (!snake->segments.empty()) {
-            const Snake::Box box = snake->BodyBox();
-            packet.datas.push_back(object(kBodies + snake->slot, CollisionData(ToExMath(box.halfSize)), box.centre));
+            const Snake::Box body = snake->BodyBox();
+            packet.datas.push_back(object(kBodies + snake->slot, box, body.centre, body.halfSize * 2.0f));
         }
     packet.rays = std::vector<VyperGame::Packet::RayDebugData>();
     for (const ComputerPlayer& computer : computers_)
