@@ -36,7 +36,8 @@ Servers::Servers(const Options& options)
                            .matchSeconds = options.matchSeconds.value_or(settings_.MatchSeconds),
                            .countDownSeconds = options.countDownSeconds.value_or(settings_.CountDownSeconds),
                            .roomCapacity = options.roomCapacity,
-                           .monsterSpeedPercent = options.monsterSpeedPercent};
+                           .monsterSpeedPercent = options.monsterSpeedPercent,
+                           .sendsServerObjects = options.sendServerObjects.value_or(settings_.SendServerObjects)};
     game_ = std::make_unique<LocalGameServer>(game, tables_, accounts_);
     if (!options.stepsGameServer)
         game_->Start();

@@ -14,7 +14,7 @@ struct Options {
     std::optional<int> agentPort, userPort, gamePort;
     // In place of the settings of these names.
     std::optional<int> matchSeconds, countDownSeconds;
-    std::optional<bool> allowUnverifiedSignIn, allowTestCommands;
+    std::optional<bool> allowUnverifiedSignIn, allowTestCommands, sendServerObjects;
     int roomCapacity = GameOptions().roomCapacity;
     int monsterSpeedPercent = GameOptions().monsterSpeedPercent;
     // Leaves the game server's clock to the caller, who calls Game().Advance.

@@ -68,6 +68,15 @@ float HeadingOf(const Vec3& direction) {
     return std::atan2(direction.z, direction.x) * kRadToDeg;
 }
 
+Snake::Box Snake::BodyBox() const {
+    if (segments.empty())
+        return {head, Vec3(0)};
+    Vec3 low = segments.front(), high = segments.front();
+    for (const Vec3& segment : segments)
+        low = glm::min(low, segment), high = glm::max(high, segment);
+    return {(low + high) / 2.0f, (high - low) / 2.0f + Vec3(Radius())};
+}
+
 float Snake::Radius() const {
     return kSegmentRadius * SizeRatio();
 }
@@ -309,8 +318,14 @@ void Arena::Eat(Snake& snake) {
 // Crashes are found first and applied afterwards, so that two heads that meet both die.
 void Arena::Collide() {
     std::vector<std::pair<Snake*, Snake*>> crashes;
+    std::unordered_map<const Snake*, Snake::Box> boxes;
+    for (const Snake& snake : snakes_)
+        boxes[&snake] = snake.BodyBox();
     for (Snake& snake : snakes_) {
         for (Snake& other : snakes_) {
+            const Snake::Box& box = boxes[&other];
+            if (glm::any(glm::greaterThan(glm::abs(snake.head - box.centre), box.halfSize + Vec3(snake.Radius()))))
+                continue;
             const float reach = snake.Radius() + other.Radius();
             const auto isTouched = [&](const Vec3& segment) {
                 return Math::SquaredLength(segment - snake.head) < reach * reach;

@@ -60,6 +60,12 @@ struct Snake {
     std::deque<Vec3> trail;
     std::vector<Vec3> segments;
 
+    // An axis-aligned box around the body, which no head outside it, grown by that head's radius, can touch.
+    struct Box {
+        Vec3 centre{0}, halfSize{0};
+    };
+    Box BodyBox() const;
+
     float SizeRatio() const { return 1 + energy / 100; }
     float Radius() const;
     float Speed() const;

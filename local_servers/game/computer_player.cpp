@@ -57,6 +57,7 @@ float Appeal(const Food& food) {
 } // namespace
 
 void ComputerPlayer::Step(Arena& arena, float seconds) {
+    look_.reset();
     Snake& self = *arena.Find(slot);
     if (!self.isAlive && self.seconds >= kReviveSeconds)
         arena.Birth(self, arena.FreeSpot());
@@ -79,6 +80,7 @@ void ComputerPlayer::Step(Arena& arena, float seconds) {
             break;
     }
     self.isSpeeding = isHunting_ && self.energy > kLeastEnergyToChase && mostFree == kLookAhead;
+    look_ = Look{self.head, Along(self.wantedHeading) * std::max(mostFree, 0.0f), mostFree < kLookAhead};
 }
 
 Vec3 ComputerPlayer::ChooseGoal(const Arena& arena, const Snake& self) const {

@@ -17,6 +17,8 @@ struct GameOptions {
     int fillTo = 8;
     // How fast a raid's monsters go, in percent of their usual speed.
     int monsterSpeedPercent = 100;
+    // Every state packet also carries the server's collision objects and the computer players' looks.
+    bool sendsServerObjects = false;
 };
 
 } // namespace Vyperon::LocalServers

@@ -1,12 +1,14 @@
 #include "local_servers/game/match.h"
 
 #include "engine/core/log.h"
+#include "foundation/math/exmath_engine.h"
 #include "network/packets/direction.h"
 
 namespace Vyperon::LocalServers {
 namespace {
 
 using ERebirth = ClientGameCode::ERebirth;
+using ExMath_Engine::ToExMath;
 using VyperPacket::EServerGameCode;
 
 constexpr int kPotSharePercent = 20;
@@ -26,8 +28,8 @@ constexpr float kNobodyAnswersSeconds = 120;
 } // namespace
 
 Match::Match(const WaitingRoom& room, const GameOptions& options, const TableSet& tables, Ledger& ledger)
-    : kind_(room.kind), lengthSeconds_(static_cast<float>(options.matchSeconds)), ledger_(ledger),
-      arena_(kind_.IsRaid()) {
+    : kind_(room.kind), lengthSeconds_(static_cast<float>(options.matchSeconds)),
+      sendsServerObjects_(options.sendsServerObjects), ledger_(ledger), arena_(kind_.IsRaid()) {
     const std::vector<Seat>& seats = room.Seats();
     // A raid's party starts on one ring; elsewhere each snake is born in free space, away from those born before it.
     for (std::size_t i = 0; i < seats.size(); ++i)
@@ -238,7 +240,45 @@ void Match::SendState() {
     state.Set(EServerGameCode::Bonuspot, pot_);
     state.Set(EServerGameCode::CountDown, std::max(0, static_cast<int>(std::ceil(lengthSeconds_ - phaseSeconds_))));
     state.Set(EServerGameCode::GameTime, phaseSeconds_);
+    if (sendsServerObjects_)
+        state.Set(EServerGameCode::GoDebug, ServerObjects());
     Broadcast(EOperationCode::GameLogic, std::move(state));
+}
+
+// In ascending id order: the bumpers from 1, the heads of live snakes from 100 and their bodies' boxes from 400. Shapes
+// are of unit size and scaled, since a client builds an object's shape only when it first sees it.
+VyperGame::Gaming::SimpleGame::SimpleGODebugPacket Match::ServerObjects() const {
+    using namespace VyperGame::Gaming::SimpleGame;
+    constexpr int kHeads = 100, kBodies = 400;
+    const CollisionData ball(1.0f), box(ToExMath(Vec3(0.5f)));
+    const auto object = [](int goid, const CollisionData& shape, const Vec3& position, const Vec3& scale) {
+        return SimpleGODebugData{
+            .goid = goid, .colData = shape, .position = ToExMath(position), .scale = ToExMath(scale)};
+    };
+    SimpleGODebugPacket packet;
+    packet.datas = std::vector<std::optional<SimpleGODebugData>>();
+    for (int id = 1; const Vec3& bumper : Arena::Bumpers())
+        packet.datas.push_back(object(id++, ball, bumper, Vec3(Arena::kBumperRadius)));
+    std::vector<const Snake*> alive;
+    for (const Snake& snake : arena_.Snakes())
+        if (snake.isAlive)
+            alive.push_back(&snake);
+    std::ranges::sort(alive, {}, &Snake::slot);
+    for (const Snake* snake : alive)
+        packet.datas.push_back(object(kHeads + snake->slot, ball, snake->head, Vec3(snake->Radius())));
+    for (const Snake* snake : alive)
+        if (!snake->segments.empty()) {
+            const Snake::Box body = snake->BodyBox();
+            packet.datas.push_back(object(kBodies + snake->slot, box, body.centre, body.halfSize * 2.0f));
+        }
+    packet.rays = std::vector<VyperGame::Packet::RayDebugData>();
+    for (const ComputerPlayer& computer : computers_)
+        if (const auto& look = computer.LookOfThisStep())
+            packet.rays.push_back({.origin = ToExMath(look->origin),
+                                   .direct = ToExMath(look->reach),
+                                   .hasHit = look->isBlocked,
+                                   .hitGoIDs = std::vector<int>()});
+    return packet;
 }
 
 // The accounts come first: a client asks for its balance as soon as it has the result.

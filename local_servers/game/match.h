@@ -56,12 +56,14 @@ private:
     void UseMovementSkill(Snake& snake, VyperPacket::Skill::Category skill);
     void Revive(Player& player);
     void SendState();
+    VyperGame::Gaming::SimpleGame::SimpleGODebugPacket ServerObjects() const;
     void Settle();
     VyperPacket::GamerList Gamers() const;
     void Broadcast(EOperationCode code, Payload payload) const;
 
     const RoomKind kind_;
     const float lengthSeconds_;
+    const bool sendsServerObjects_;
     Ledger& ledger_;
     Arena arena_;
     std::vector<Player> players_;

@@ -346,5 +346,39 @@ TEST_F(LocalGame, ASlowerMonsterSpeedSlowsOnlyTheRaidsMonsters) {
     EXPECT_FLOAT_EQ(World().Find(0)->Speed(), 1.875f);
 }
 
+// Three seconds of a match of four snakes, the setting on or off.
+std::vector<VyperGame::Gaming::SimpleGame::SimpleGODebugPacket> ServerObjectsOf(LocalGame& game, bool isOn) {
+    game.Open({.fillTo = 4, .sendsServerObjects = isOn});
+    Client a = game.NewClient();
+    game.EnterArena({&a});
+    game.Load({&a});
+    game.server->Advance(3);
+    return a.Feed<VyperGame::Gaming::SimpleGame::SimpleGODebugPacket>(EServerGameCode::GoDebug);
+}
+
+TEST_F(LocalGame, TheServersObjectsGoOutInIdOrderWithTheComputersLooks) {
+    using namespace VyperGame::Gaming::SimpleGame;
+    const auto packets = ServerObjectsOf(*this, true);
+    ASSERT_FALSE(packets.empty());
+    std::vector<int> ids;
+    int boxes = 0;
+    for (const auto& data : packets.back().datas) {
+        ASSERT_TRUE(data && data->colData);
+        ids.push_back(data->goid);
+        boxes += data->colData->type == ShapeType::Box;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(ids) && std::ranges::adjacent_find(ids) == ids.end()) << "ascending, once each";
+    EXPECT_EQ(std::ranges::count_if(ids, [](int id) { return id >= 100 && id < 400; }), 4) << "four heads";
+    EXPECT_EQ(boxes, 4) << "four bodies";
+    EXPECT_EQ(std::ranges::count_if(ids, [](int id) { return id < 100; }),
+              static_cast<std::ptrdiff_t>(Arena::Bumpers().size()));
+    EXPECT_TRUE(std::ranges::any_of(packets, [](const SimpleGODebugPacket& p) { return !p.rays.empty(); }))
+        << "the computer players' looks";
+}
+
+TEST_F(LocalGame, NoServerObjectsGoOutWithoutTheSetting) {
+    EXPECT_TRUE(ServerObjectsOf(*this, false).empty());
+}
+
 } // namespace
 } // namespace Vyperon::LocalServers

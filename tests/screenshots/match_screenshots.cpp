@@ -15,6 +15,24 @@ protected:
     }
 };
 
+class ServerObjectsScreenshot : public Screenshot {
+protected:
+    static LocalServers::Options Options() {
+        LocalServers::Options options = MatchSteps::ShortMatches();
+        options.sendServerObjects = true;
+        return options;
+    }
+    ServerObjectsScreenshot() : Screenshot(Options()) {
+        LobbySteps::EnterLobby("Noodles");
+        MatchSteps::EnterMatch();
+    }
+};
+
+TEST_F(ServerObjectsScreenshot, TheServersObjectsOverTheMatch) {
+    engine.Run(3);
+    Take("GamePlay_ServerObjects", 0.02);
+}
+
 TEST_F(MatchScreenshot, FromLiveRankingToSettlement) {
     engine.Run(3);
     Take("GamePlay_Self");

@@ -45,6 +45,8 @@ struct Settings {
     // For the local user server, which can prove neither: sign-in and binding with a Facebook or partner id, and the
     // test commands that grant every skin or delete the account.
     bool AllowUnverifiedSignIn = false, AllowTestCommands = false;
+    // For the local game server: send its collision objects and rays in the match, for the developers' view of them.
+    bool SendServerObjects = false;
     // For the local user server: the gift code that it accepts, once an account.
     std::string PromotionCode = "VYPERON";
     VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
@@ -52,7 +54,7 @@ struct Settings {
               AddressEchoUrl, BillingPublicKey, EventStart, EventEnd, GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl,
               LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId,
               LumoraFallbackUrl, MatchSeconds, CountDownSeconds, AllowUnverifiedSignIn, AllowTestCommands,
-              PromotionCode)
+              SendServerObjects, PromotionCode)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

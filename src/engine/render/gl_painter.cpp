@@ -16,6 +16,21 @@
 namespace Vyperon {
 namespace {
 
+GLenum GlBlendFactor(BlendFactor factor) {
+    static constexpr std::array<GLenum, 11> kFactors{GL_ZERO,
+                                                     GL_ONE,
+                                                     GL_DST_COLOR,
+                                                     GL_SRC_COLOR,
+                                                     GL_ONE_MINUS_DST_COLOR,
+                                                     GL_SRC_ALPHA,
+                                                     GL_ONE_MINUS_SRC_COLOR,
+                                                     GL_DST_ALPHA,
+                                                     GL_ONE_MINUS_DST_ALPHA,
+                                                     GL_SRC_ALPHA_SATURATE,
+                                                     GL_ONE_MINUS_SRC_ALPHA};
+    return kFactors.at(static_cast<std::size_t>(factor));
+}
+
 constexpr int kSamples = 4;
 constexpr int kAlwaysSmoothedQuality = 2;
 // Without a GPU, smoothing the edges of a larger picture would cost the frame rate.
@@ -225,8 +240,9 @@ bool GlPainter::Use(const Material& material, const DrawList& list) {
     toggle(GL_BLEND, material.IsBlended());
     toggle(GL_CULL_FACE, shader.cullsBackFaces);
     toggle(GL_DEPTH_TEST, shader.testsDepth);
-    glDepthMask(shader.blend != Shader::Blend::Always);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(material.WritesDepth());
+    const auto [source, destination] = material.BlendFactors();
+    glBlendFunc(GlBlendFactor(source), GlBlendFactor(destination));
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);

@@ -14,6 +14,7 @@ constexpr float kInvisibleDifference = 0.002f;
 const PropertyId kColor("_Color");
 const PropertyId kOpacity("_Opacity");
 const PropertyId kMainTexturePlacement("_MainTex_ST");
+const PropertyId kSourceBlend("_SrcBlend"), kDestinationBlend("_DstBlend"), kDepthWrite("_ZWrite");
 
 // Takes in one line of a shader file. Pragmas and initialisers are ours, and are kept from the driver.
 void ReadShaderLine(Shader& shader, const std::string& line) {
@@ -147,7 +148,39 @@ void Material::SetTextureOffset(const Vec2& offset) {
     SetVector(kMainTexturePlacement, {Vec2(GetVector(kMainTexturePlacement)), offset});
 }
 
+int Material::GetInt(PropertyId id) const {
+    return static_cast<int>(std::lround(GetFloat(id)));
+}
+
+void Material::EnableKeyword(std::string_view keyword) {
+    if (!IsKeywordEnabled(keyword))
+        keywords_.emplace_back(keyword);
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+    std::erase(keywords_, keyword);
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    return std::ranges::find(keywords_, keyword) != keywords_.end();
+}
+
+std::pair<BlendFactor, BlendFactor> Material::BlendFactors() const {
+    if (!HasProperty(kSourceBlend) || !HasProperty(kDestinationBlend))
+        return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+    const auto factor = [this](PropertyId id) {
+        return static_cast<BlendFactor>(std::clamp(GetInt(id), 0, static_cast<int>(BlendFactor::OneMinusSrcAlpha)));
+    };
+    return {factor(kSourceBlend), factor(kDestinationBlend)};
+}
+
+bool Material::WritesDepth() const {
+    return HasProperty(kDepthWrite) ? GetInt(kDepthWrite) != 0 : shader_->blend != Shader::Blend::Always;
+}
+
 bool Material::IsBlended() const {
+    if (HasProperty(kSourceBlend) && HasProperty(kDestinationBlend))
+        return BlendFactors() != std::pair{BlendFactor::One, BlendFactor::Zero};
     const auto isFaded = [this](PropertyId id) {
         return HasProperty(id) && GetVector(id).w < 1 - kInvisibleDifference;
     };

@@ -1,6 +1,7 @@
 // How a surface is drawn: a shader, and values for its properties. See docs/picture.md for the files.
 #pragma once
 
+#include "engine/core/enum.h"
 #include "engine/core/handle.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
@@ -50,6 +51,10 @@ struct Shader {
     bool testsDepth = true;
 };
 
+// How a blended surface weighs the colour it draws (source) and the colour already there (destination).
+VY_ENUM(BlendFactor, int, Zero, One, DstColor, SrcColor, OneMinusDstColor, SrcAlpha, OneMinusSrcColor, DstAlpha,
+        OneMinusDstAlpha, SrcAlphaSaturate, OneMinusSrcAlpha);
+
 // Copy one to change it for a few objects only. A property that is neither set nor in the shader reads as zero.
 class Material {
 public:
@@ -72,12 +77,23 @@ public:
     void SetFloat(PropertyId id, float value) { SetVector(id, Vec4(value, 0, 0, 0)); }
     void SetVector(PropertyId id, const Vec4& value) { Slot(id).vector = value; }
     void SetColor(PropertyId id, const Color& color) { SetVector(id, {color.r, color.g, color.b, color.a}); }
+    void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }
+    int GetInt(PropertyId id) const;
     void SetTexture(PropertyId id, std::shared_ptr<Texture> texture) { Slot(id).texture = std::move(texture); }
     // Both apply to "_MainTex".
     void SetTextureScale(const Vec2& scale);
     void SetTextureOffset(const Vec2& offset);
 
+    // Switches that a shader's code may follow, by name. Copies keep them.
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+
     bool IsBlended() const;
+    // A shader with "_SrcBlend" and "_DstBlend" blends by them; the others blend premultiplied colour.
+    std::pair<BlendFactor, BlendFactor> BlendFactors() const;
+    // By "_ZWrite" where the shader has it.
+    bool WritesDepth() const;
     // Lower queues are drawn first.
     int Queue() const;
     // Whether no number differs visibly from the shader's default.
@@ -96,6 +112,7 @@ private:
 
     std::shared_ptr<Shader> shader_;
     std::vector<Value> values_;
+    std::vector<std::string> keywords_;
 };
 
 // JSON: the name.

@@ -5,17 +5,36 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/step_smoother.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
 namespace Vyperon {
 
 struct DrawList;
+class Texture;
+
+// Light baked into a texture. A renderer names its lightmap by its index in the scene's list.
+struct LightmapData {
+    std::shared_ptr<Texture> lightmapColor;
+};
+
+// The lightmaps of the scenes that are open.
+struct SceneLightmaps final : EngineService {
+    static std::vector<LightmapData>& Current() { return Engine::Service<SceneLightmaps>().lightmaps; }
+
+    std::vector<LightmapData> lightmaps;
+};
 
 class Renderer : public Component {
 public:
+    static constexpr int kNoLightmap = -1;
+
     // Usually shared. Renderers with the same mesh and material are drawn in one call.
     std::shared_ptr<Material> material;
-    VY_FIELDS(material)
+    // Where its light lies in the scene's lightmaps: an index, and the scale (x, y) and offset (z, w) of its part.
+    int lightmapIndex = kNoLightmap;
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};
+    VY_FIELDS(material, lightmapIndex, lightmapScaleOffset)
 
     // Replaces a shared material by a copy for this renderer alone. Throws when there is no material.
     Material& OwnMaterial();

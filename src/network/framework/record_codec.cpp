@@ -19,6 +19,11 @@ using Nrbf::BinaryType;
 using Nrbf::kPrimitiveOf;
 using Nrbf::Slot;
 using Nrbf::WirePrimitive;
+using VyperGame::Gaming::PhysicEngine::ShapeType;
+using VyperGame::Gaming::SimpleGame::CollisionData;
+using VyperGame::Gaming::SimpleGame::SimpleGODebugData;
+using VyperGame::Gaming::SimpleGame::SimpleGODebugPacket;
+using VyperGame::Packet::RayDebugData;
 
 constexpr std::string_view kMainModule = "Vyperon, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::string_view kPackets = "Lib-VyperPacket, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -92,6 +97,11 @@ template <> constexpr WireType kWire<PlayerPacket>{"VyperPacket.PlayerPacket", k
 template <> constexpr WireType kWire<TerrainTriggerPacket>{"VyperPacket.TerrainTriggerPacket", kPackets};
 template <> constexpr WireType kWire<GameEvent>{"GamingRoom.Gaming.Room.GameLogic.GameEventSystem.GameEvent", kMainModule};
 template <> constexpr WireType kWire<BounceEvent>{"GamingRoom.Gaming.Room.GameLogic.GameEventSystem.BounceEvent", kMainModule};
+template <> constexpr WireType kWire<ShapeType>{"VyperGame.Gaming.PhysicEngine.ShapeType", kMainModule, true};
+template <> constexpr WireType kWire<CollisionData>{"VyperGame.Gaming.SimpleGame.CollisionData", kMainModule};
+template <> constexpr WireType kWire<SimpleGODebugData>{"VyperGame.Gaming.SimpleGame.SimpleGODebugData", kMainModule};
+template <> constexpr WireType kWire<SimpleGODebugPacket>{"VyperGame.Gaming.SimpleGame.SimpleGODebugPacket", kMainModule};
+template <> constexpr WireType kWire<RayDebugData>{"VyperGame.Packet.RayDebugData", kMainModule, true};
 // clang-format on
 
 // Tries each type that a Value may hold on the wire, until `visit` returns true.
@@ -102,12 +112,13 @@ struct TypeList {
         return (visit(std::type_identity<Types>{}) || ...);
     }
 };
-using ValueTypes = TypeList<int, std::uint8_t, float, bool, std::uint32_t, std::string, GamersPacket, EnvironmentPacket,
-                            DropItemPacket, EnterArenaPacket, GameResultPacket, TerrainTriggerPacket, GamerPacket,
-                            DropItemData, GamerResultPacket, GamerIdentity, RoomPacket, PlayerPacket, Vector2, Vector3,
-                            EGamerState, ERoomType, ItemType, Skill::Category, ETerrainTrigger, Bytes, std::vector<int>,
-                            std::vector<std::uint32_t>, std::vector<float>, std::vector<WireText>, std::vector<Value>,
-                            std::vector<RoomPacket>, std::vector<PlayerPacket>, std::vector<Vector3>, GameEvents>;
+using ValueTypes =
+    TypeList<int, std::uint8_t, float, bool, std::uint32_t, std::string, GamersPacket, EnvironmentPacket,
+             DropItemPacket, EnterArenaPacket, GameResultPacket, TerrainTriggerPacket, GamerPacket, DropItemData,
+             GamerResultPacket, GamerIdentity, RoomPacket, PlayerPacket, Vector2, Vector3, EGamerState, ERoomType,
+             ItemType, Skill::Category, ETerrainTrigger, Bytes, std::vector<int>, std::vector<std::uint32_t>,
+             std::vector<float>, std::vector<WireText>, std::vector<Value>, std::vector<RoomPacket>,
+             std::vector<PlayerPacket>, std::vector<Vector3>, GameEvents, SimpleGODebugPacket>;
 
 template <class T>
 concept Text = std::derived_from<T, std::string>;

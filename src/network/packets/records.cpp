@@ -38,3 +38,19 @@ std::string RoomPacket::ToString() const {
 }
 
 } // namespace Vyperon::VyperPacket
+
+namespace Vyperon::VyperGame::Gaming::SimpleGame {
+
+float CollisionData::radius() const {
+    if (type != ShapeType::Sphere)
+        throw std::logic_error("Cannot read radius because it is not sphere.");
+    return _radius;
+}
+
+const ExMath::Coordinate::Vector3& CollisionData::halfSize() const {
+    if (type != ShapeType::Box)
+        throw std::logic_error("Cannot read half size because it is not box.");
+    return _halfSize;
+}
+
+} // namespace Vyperon::VyperGame::Gaming::SimpleGame

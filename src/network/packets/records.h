@@ -219,4 +219,68 @@ struct BounceEvent : GameEvent {
 // An entry may be null.
 using GameEvents = std::vector<std::shared_ptr<GameEvent>>;
 
+// The server's own collision objects and rays, for a developer's view of the match.
+namespace VyperGame {
+
+namespace Gaming::PhysicEngine {
+enum class ShapeType : int { Box = 0, Sphere = 1 };
+} // namespace Gaming::PhysicEngine
+
+namespace Gaming::SimpleGame {
+
+using PhysicEngine::ShapeType;
+
+class CollisionData {
+public:
+    CollisionData() = default;
+    explicit CollisionData(float radius) : type(ShapeType::Sphere), _radius(radius) {}
+    explicit CollisionData(const ExMath::Coordinate::Vector3& halfSize) : type(ShapeType::Box), _halfSize(halfSize) {}
+
+    // Both throw std::logic_error for the other shape.
+    float radius() const;
+    const ExMath::Coordinate::Vector3& halfSize() const;
+    void set_radius(float value) { _radius = value; }
+    void set_halfSize(const ExMath::Coordinate::Vector3& value) { _halfSize = value; }
+
+    ShapeType type = ShapeType::Box;
+    float _radius = 0;
+    ExMath::Coordinate::Vector3 _halfSize;
+    VY_FIELDS(type, _radius, _halfSize)
+};
+
+struct SimpleGODebugData {
+    int goid = 0;
+    std::optional<CollisionData> colData;
+    ExMath::Coordinate::Vector3 position;
+    ExMath::Coordinate::Vector3 scale;
+    VY_FIELDS(goid, colData, position, scale)
+};
+
+} // namespace Gaming::SimpleGame
+
+namespace Packet {
+
+struct RayDebugData {
+    ExMath::Coordinate::Vector3 origin;
+    ExMath::Coordinate::Vector3 direct;
+    bool hasHit = false;
+    WireList<int> hitGoIDs;
+    VY_FIELDS(origin, direct, hasHit, hitGoIDs)
+};
+
+} // namespace Packet
+
+namespace Gaming::SimpleGame {
+
+// Every object to show now, in ascending goid order, and the rays of this packet.
+struct SimpleGODebugPacket {
+    WireList<std::optional<SimpleGODebugData>> datas;
+    WireList<Packet::RayDebugData> rays;
+    VY_FIELDS(datas, rays)
+};
+
+} // namespace Gaming::SimpleGame
+
+} // namespace VyperGame
+
 } // namespace Vyperon
