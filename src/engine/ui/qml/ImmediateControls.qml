@@ -62,6 +62,8 @@ Item {
                 horizontalAlignment: row.Kind === "Button" ? Text.AlignHCenter : Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
+                wrapMode: row.Kind === "Label" ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: Math.max(1, Math.floor(height / (font.pixelSize * 1.3)))
             }
             MouseArea {
                 id: press

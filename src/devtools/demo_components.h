@@ -1,0 +1,10 @@
+// The developer demos that scene files may name.
+#pragma once
+
+namespace Vyperon {
+
+class ComponentRegistry;
+
+void RegisterDemoComponents(ComponentRegistry& registry);
+
+} // namespace Vyperon
