@@ -252,9 +252,10 @@ std::vector<VyperPacket::RoomPacket> LocalGameServer::OpenRooms() {
 void LocalGameServer::OnRequest(const Session& session, const Payload& payload) {
     using Orvel::EReturnCode;
     constexpr std::uint16_t kRoomsService = 0;
-    const auto request = FromJson<Orvel::ReqResPattern::Request>(payload.Get<std::string>(0));
-    Orvel::ReqResPattern::Response response{.ServiceCode = request.ServiceCode, .Number = request.Number};
-    if (request.ServiceCode == kRoomsService)
+    const Json request = ParseJson(payload.Get<std::string>(0));
+    Orvel::ReqResPattern::Response response{.ServiceCode = request.at("ServiceCode").get<std::uint16_t>(),
+                                            .Number = request.at("Number").get<std::uint16_t>()};
+    if (response.ServiceCode == kRoomsService)
         response.Body = ParseJson(ToJson(OpenRooms()));
     else
         response.ReturnCode = EReturnCode::NoService;
