@@ -16,6 +16,7 @@ struct ImmediateControl final : DataContext {
     // A slider's value and its ends: left or top first.
     Property<double> Value{this, "Value"}, First{this, "First"}, Last{this, "Last"};
     Property<bool> On{this, "On"};
+    Property<double> FontSize{this, "FontSize"};
 
     ImmediateControl() {
         AddCommand("Press", this, &ImmediateControl::Press);
@@ -54,7 +55,8 @@ public:
         return *current_;
     }
 
-    ImmediateControl& Next(std::string_view kind, const GuiRect& place, std::string_view text) {
+    ImmediateControl& Next(std::string_view kind, const GuiRect& place, std::string_view text,
+                           const GuiStyle& style = {}) {
         ImmediateControl& control =
             drawn_ < context_->Controls.Count() ? context_->Controls[drawn_] : context_->Controls.Add();
         ++drawn_;
@@ -67,6 +69,7 @@ public:
         control.Y = place.y;
         control.Width = place.width;
         control.Height = place.height;
+        control.FontSize = style.fontSize;
         return control;
     }
 
@@ -109,12 +112,12 @@ float Slider(std::string_view kind, const GuiRect& place, float value, float fir
 
 } // namespace
 
-bool ImmediateGui::Button(const GuiRect& place, std::string_view text) {
-    return std::exchange(ImmediateGuiLayer::Current().Next("Button", place, text).pressed, false);
+bool ImmediateGui::Button(const GuiRect& place, std::string_view text, const GuiStyle& style) {
+    return std::exchange(ImmediateGuiLayer::Current().Next("Button", place, text, style).pressed, false);
 }
 
-void ImmediateGui::Label(const GuiRect& place, std::string_view text) {
-    ImmediateGuiLayer::Current().Next("Label", place, text);
+void ImmediateGui::Label(const GuiRect& place, std::string_view text, const GuiStyle& style) {
+    ImmediateGuiLayer::Current().Next("Label", place, text, style);
 }
 
 float ImmediateGui::HorizontalSlider(const GuiRect& place, float value, float leftValue, float rightValue) {
@@ -125,8 +128,8 @@ float ImmediateGui::VerticalSlider(const GuiRect& place, float value, float topV
     return Slider("VerticalSlider", place, value, topValue, bottomValue);
 }
 
-bool ImmediateGui::Toggle(const GuiRect& place, bool value, std::string_view text) {
-    ImmediateControl& control = ImmediateGuiLayer::Current().Next("Toggle", place, text);
+bool ImmediateGui::Toggle(const GuiRect& place, bool value, std::string_view text, const GuiStyle& style) {
+    ImmediateControl& control = ImmediateGuiLayer::Current().Next("Toggle", place, text, style);
     if (std::exchange(control.pressed, false))
         value = !value;
     control.On = value;

@@ -17,16 +17,22 @@ struct GuiRect {
     bool operator==(const GuiRect&) const = default;
 };
 
+// How a control writes its text.
+struct GuiStyle {
+    // In design units; 0 fits the text to the control's height.
+    float fontSize = 0;
+};
+
 class ImmediateGui {
 public:
     // True in the frame after the player pressed it.
-    static bool Button(const GuiRect& place, std::string_view text);
-    static void Label(const GuiRect& place, std::string_view text);
+    static bool Button(const GuiRect& place, std::string_view text, const GuiStyle& style = {});
+    static void Label(const GuiRect& place, std::string_view text, const GuiStyle& style = {});
     // The value that the player chose, else the one given, kept between the two ends.
     static float HorizontalSlider(const GuiRect& place, float value, float leftValue, float rightValue);
     static float VerticalSlider(const GuiRect& place, float value, float topValue, float bottomValue);
     // The new state: flipped in the frame after the player pressed it.
-    static bool Toggle(const GuiRect& place, bool value, std::string_view text);
+    static bool Toggle(const GuiRect& place, bool value, std::string_view text, const GuiStyle& style = {});
 };
 
 } // namespace Vyperon

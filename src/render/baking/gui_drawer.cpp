@@ -9,11 +9,11 @@ GuiRect GUI_Drawer::GetDefRect(int idX, int idY, float hScale, float wScale) {
 }
 
 bool GUI_Drawer::DrawBtn(int idX, std::string_view text, int idY, float hScale, float wScale) {
-    return ImmediateGui::Button(GetDefRect(idX, idY, hScale, wScale), text);
+    return ImmediateGui::Button(GetDefRect(idX, idY, hScale, wScale), text, M_DefStyle);
 }
 
 void GUI_Drawer::DrawLabel(int idX, std::string_view text, int idY, float hScale, float wScale) {
-    ImmediateGui::Label(GetDefRect(idX, idY, hScale, wScale), text);
+    ImmediateGui::Label(GetDefRect(idX, idY, hScale, wScale), text, M_DefStyle);
 }
 
 float GUI_Drawer::DrawHSlider(int idX, float value, float leftValue, float rightValue, int idY, float hScale,
@@ -27,7 +27,7 @@ float GUI_Drawer::DrawVSlider(int idX, float value, float topValue, float bottom
 }
 
 bool GUI_Drawer::DrawToogle(int idX, bool value, std::string_view text, int idY, float hScale, float wScale) {
-    return ImmediateGui::Toggle(GetDefRect(idX, idY, hScale, wScale), value, text);
+    return ImmediateGui::Toggle(GetDefRect(idX, idY, hScale, wScale), value, text, M_DefStyle);
 }
 
 } // namespace Vyperon

@@ -14,6 +14,8 @@ struct DrawRect {
 class GUI_Drawer {
 public:
     static inline DrawRect m_def{.m_w = 150, .m_h = 30, .m_gap = 10, .m_margin = 10};
+    // How every control of the grid writes its text.
+    static inline GuiStyle M_DefStyle{.fontSize = 18};
 
     // The cell in column idX and row idY, its size scaled.
     static GuiRect GetDefRect(int idX, int idY = 0, float hScale = 1, float wScale = 1);

@@ -58,7 +58,7 @@ Item {
                 color: "white"
                 style: Text.Outline
                 styleColor: "#C0000000"
-                font.pixelSize: Math.max(12, Math.min(parent.height * 0.5, 28))
+                font.pixelSize: row.FontSize > 0 ? row.FontSize : Math.max(12, Math.min(parent.height * 0.5, 28))
                 horizontalAlignment: row.Kind === "Button" ? Text.AlignHCenter : Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
