@@ -9,6 +9,7 @@
 
 #include "engine/core/json.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace Vyperon::GameServerAPI::Demo {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::uint16_t kHelloService = 0;
 constexpr double kRequestTimeoutMs = 1000;
+// Beside the buttons: what the client and the server's monitor know.
+constexpr float kInfoLeft = 240, kInfoWidth = 1200, kInfoHeight = 60;
 
 void RegisterAll(Orvel::GameEndPoint& endPoint, const std::vector<Handle<Orvel::SceneOperationHandler>>& handlers) {
     for (const auto& handler : handlers)
@@ -62,6 +65,10 @@ void MyServerMonitor::OnLateFrame() {
     if (_target)
         for (const Orvel::IGamePeer* peer : _target->GetPeers())
             _peerInfoList.push_back(PeerText(*peer));
+    ImmediateGui::Label({kInfoLeft, 120, kInfoWidth, kInfoHeight},
+                        fmt::format("Server peers: {}", _peerInfoList.empty()
+                                                            ? "none"
+                                                            : fmt::format("{}", fmt::join(_peerInfoList, "; "))));
 }
 
 void MyClient::Connect() {
@@ -76,7 +83,8 @@ void MyClient::Connect() {
 
 void MyClient::OnFrame() {
     client->PollEvents();
-    constexpr float kLeft = 50, kWidth = 80, kHeight = 60;
+    // Twice the width of the usual 80, so that "Disconnect" stays readable on a small window.
+    constexpr float kLeft = 50, kWidth = 160, kHeight = 60;
     if (ImmediateGui::Button({kLeft, 50, kWidth, kHeight}, "Connect"))
         Connect();
     if (ImmediateGui::Button({kLeft, 120, kWidth, kHeight}, "Send"))
@@ -89,6 +97,7 @@ void MyClient::OnFrame() {
 
 void MyClient::OnLateFrame() {
     information_ = PeerText(client->Peer());
+    ImmediateGui::Label({kInfoLeft, 50, kInfoWidth, kInfoHeight}, "Client: " + information_);
 }
 
 void MyClient::OnClickSendVector3() {

@@ -61,6 +61,9 @@ Item {
                 font.pixelSize: row.FontSize > 0 ? row.FontSize : Math.max(12, Math.min(parent.height * 0.5, 28))
                 horizontalAlignment: row.Kind === "Button" ? Text.AlignHCenter : Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
+                // A long caption shrinks to fit before it is cut short.
+                fontSizeMode: row.Kind === "Label" ? Text.FixedSize : Text.HorizontalFit
+                minimumPixelSize: 10
                 elide: Text.ElideRight
                 wrapMode: row.Kind === "Label" ? Text.WordWrap : Text.NoWrap
                 maximumLineCount: Math.max(1, Math.floor(height / (font.pixelSize * 1.3)))
