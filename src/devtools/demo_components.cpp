@@ -1,5 +1,6 @@
 #include "devtools/demo_components.h"
 
+#include "devtools/network_demos/demo_panels.h"
 #include "devtools/network_demos/loopback_demo.h"
 #include "devtools/network_demos/metrics_demos.h"
 #include "devtools/network_demos/orvel_example.h"
@@ -10,10 +11,12 @@
 namespace Vyperon {
 
 void RegisterDemoComponents(ComponentRegistry& registry) {
+    registry.Add<ExampleServicesPanel>("ExampleServicesPanel");
     registry.Add<GameServerAPI::Demo::MyClient>("MyClient");
     registry.Add<GameServerAPI::Demo::MyServer>("MyServer");
     registry.Add<GameServerAPI::Demo::MyServerMonitor>("MyServerMonitor");
     registry.Add<GameServerAPI::Demo::ReceiveVector3Handler>("ReceiveVector3Handler");
+    registry.Add<MetricsDemoPanel>("MetricsDemoPanel");
     registry.Add<Server::MonitorDemo>("MonitorDemo");
     registry.Add<Demo::NewBehaviourScript>("NewBehaviourScript");
     registry.Add<Orvel::Example::Main>("Orvel.Example.Main");

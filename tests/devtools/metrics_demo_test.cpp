@@ -72,6 +72,7 @@ TEST_F(MetricsDemoTest, TheDemoPushesEveryFiveSecondsAndCountsAJobForEachKey) {
     ASSERT_TRUE(WaitForSeries("myapp_jobs_processed_total", {"job=\"deviced1\"", "DeviceId=\"android1\""}, 3));
     EXPECT_EQ(demo.Pusher()->PushCount(), 1);
     EXPECT_TRUE(log.Contains("2"));
+    EXPECT_TRUE(Ui::IsShown("=Jobs processed: 3 (each key that goes down is one more)"));
 
     Ui::SetKey("B", true);
     engine.Step(0.02);
@@ -86,6 +87,8 @@ TEST_F(MetricsDemoTest, TheMonitorStartsOnceTheLoginKnowsWhereToPush) {
     engine.Step(0.02);
     auto& monitor = *Scenes::FindOfType<Server::MonitorDemo>();
     EXPECT_FALSE(monitor.Pusher());
+    engine.Step(0.02);
+    EXPECT_TRUE(Ui::IsShown("=Waiting for the login to learn the monitoring address"));
 
     World::GameLoginEvents()->fireQueryIP();
     World::GameLoginEvents()->fireQueryIP();

@@ -53,6 +53,23 @@ TEST_F(NetworkExampleTest, TheAccountServiceAnswersInTheOrderOfEachKind) {
     WaitUntil("the answers", [&] { return gets.size() == 3 && sets.size() == 2; });
 }
 
+TEST_F(NetworkExampleTest, ItsPanelWorksTheServices) {
+    EXPECT_TRUE(Ui::IsShown("=Connected to the developer server"));
+    Ui::Click("=Set colour teal");
+    WaitUntil("the answer to the set", [] { return Ui::IsShown("=Set: OK"); });
+    Ui::Click("=Get colour");
+    WaitUntil("the answer to the get", [] { return Ui::IsShown("=Get: teal"); });
+    Ui::Click("=Join den");
+    Ui::Click("=List members");
+    WaitUntil("the list of one member", [] {
+        const UiReport report = Ui::Look();
+        return std::ranges::any_of(report.Items, [](const ShownItem& item) {
+            return item.Text.starts_with("Members: ") && item.Text.find(',') == std::string::npos &&
+                   item.Text.size() > 9;
+        });
+    });
+}
+
 TEST_F(NetworkExampleTest, RepliesWithoutAWaitingCallbackOrOfAnUnknownKindAreDropped) {
     Texts gets;
     Account().GetActions.push_back(Into(gets));
