@@ -161,6 +161,23 @@ TEST_F(WaitingRoomStubTest, TheKeysMoveTheCountDownAndItsCrossingsComeAgain) {
     EXPECT_TRUE(Ui::IsShown("=Outside the room: press Enter"));
 }
 
+TEST_F(WaitingRoomStubTest, LeavingTheSceneTakesTheRoomItsDriverAndItsPlaceInTheGameAlong) {
+    Enter(0, 30);
+    ASSERT_TRUE(Scenes::Find("StubWaitingRoomObj"));
+    Scenes::Load("Scene_WaitingRoomStub");
+    engine.Step(0.02);
+    engine.Step(0.02);
+    // The new scene's room replaces the old one, whose driver survived the load only as long as its room.
+    EXPECT_EQ(World::GameSystem()->WaitingRoomCommand.get(), &view().Room());
+    EXPECT_EQ(Scenes::FindAllOfType<StubWaitingRoom::UpdateObj>().size(), 1u);
+    EXPECT_EQ(room().PlayerIndex(), -1);
+
+    Scenes::Find("WaitingRoomStub")->DestroyNow();
+    engine.Step(0.02);
+    EXPECT_FALSE(World::GameSystem()->WaitingRoomCommand);
+    EXPECT_TRUE(Scenes::FindAllOfType<StubWaitingRoom::UpdateObj>().empty());
+}
+
 TEST(ServerWaitingRoomTest, RefusesEveryRequest) {
     ServerWaitingRoom room;
     EXPECT_THROW(room.EnterWaitingRoom("device", 0), NotImplementedError);

@@ -67,6 +67,7 @@ void StubWaitingRoomView::OnFrame() {
 void StubWaitingRoomView::OnDestroyed() {
     if (const Handle<GameSystem> system = World::GameSystem(); system && system->WaitingRoomCommand == room_)
         system->WaitingRoomCommand = nullptr;
+    room_.reset();
 }
 
 } // namespace Vyperon
