@@ -53,7 +53,7 @@ void MetricsDemoPanel::OnFrame() {
     int row = 0;
     if (const auto* demo = Object().Get<Demo::NewBehaviourScript>(); demo && demo->Pusher()) {
         ImmediateGui::Label({kLeft, Row(row++), kTextWidth, kHeight},
-                            fmt::format("Pushing to {} every 5 s: {} pushes so far", demo->Pusher()->Url(),
+                            fmt::format("Pushing to {} every 5 s; pushes so far: {}", demo->Pusher()->Url(),
                                         demo->Pusher()->PushCount()));
         const double jobs = Demo::NewBehaviourScript::ProcessedJobCount
                                 ? Demo::NewBehaviourScript::ProcessedJobCount->WithLabels({"android1"}).Value()
@@ -65,7 +65,7 @@ void MetricsDemoPanel::OnFrame() {
         const auto pusher = monitor->Pusher();
         ImmediateGui::Label(
             {kLeft, Row(row++), kTextWidth, kHeight},
-            pusher ? fmt::format("Pushing to {} every 5 s: {} pushes so far", pusher->Url(), pusher->PushCount())
+            pusher ? fmt::format("Pushing to {} every 5 s; pushes so far: {}", pusher->Url(), pusher->PushCount())
                    : "Waiting for the login to learn the monitoring address");
     }
 }
