@@ -51,13 +51,21 @@ Servers::Servers(const Options& options)
                                         tables_, FeedbackFile(options.dataDirectory), permissions);
 
     // Settings that lead to other servers are the user's own, and stay.
+    bool changed = false;
     const std::string& agent = settings_.AgentServerUrl;
     if (agent != web_->AgentUrl() && (agent.empty() || agent.starts_with("http://127.0.0.1:"))) {
         settings_.AgentServerUrl = settings_.FeedbackUrl = settings_.ErrorReportUrl = web_->AgentUrl();
         settings_.DeviceReportUrl = web_->AgentUrl() + "reports/";
         settings_.ConfigServerPort = web_->ConfigPort();
-        settings_.Save(options.dataDirectory);
+        changed = true;
     }
+    // The game server also serves the developer example.
+    if (settings_.DeveloperServerAddress == "127.0.0.1" && settings_.DeveloperServerPort != game_->Port()) {
+        settings_.DeveloperServerPort = game_->Port();
+        changed = true;
+    }
+    if (changed)
+        settings_.Save(options.dataDirectory);
 }
 
 } // namespace Vyperon::LocalServers

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "network/framework/req_res_controller.h"
 
 namespace Vyperon::LocalServers {
 namespace {
@@ -56,6 +57,7 @@ void LocalGameServer::Advance(double seconds) {
             }
         } else if (event->kind == Kind::Disconnected) {
             Leave(session->second, Match::Departure::LinkLost);
+            examples_.Forget(session->second);
             sessions_.erase(session);
         }
     }
@@ -83,6 +85,12 @@ bool LocalGameServer::Receive(Session& session, Orvel::ByteView message) {
                 return false;
             for (const auto& [code, json] : packet->Parameters)
                 OnLobbyMessage(session, static_cast<EClientLobbyCode>(code), json.Get<std::string>());
+        } else if (operation == EOperationCode::ReqResTask) {
+            OnRequest(session, packet->Parameters);
+        } else if (operation == EOperationCode::AccountExample) {
+            examples_.OnAccount(session, packet->Parameters);
+        } else if (operation == EOperationCode::GroupExample) {
+            examples_.OnGroup(session, packet->Parameters);
         }
     } catch (const Refusal& refusal) {
         session.SendError(refusal.code, refusal.what());
@@ -169,6 +177,7 @@ void LocalGameServer::Admit(Session& session, const std::string& token, RoomKind
 // It leaves where it is; what it sent after this is not read.
 LocalGameServer::Sessions::iterator LocalGameServer::Disconnect(Sessions::iterator entry) {
     Leave(entry->second, Match::Departure::Left);
+    examples_.Forget(entry->second);
     host_->Close(entry->first);
     return sessions_.erase(entry);
 }
@@ -216,22 +225,41 @@ void LocalGameServer::Tick() {
 void LocalGameServer::SendRooms(const Session& session) {
     if (session.room || session.match)
         return;
-    for (const RoomKind kind : kinds_)
-        OpenRoom(kind);
-    std::vector<VyperPacket::RoomPacket> listed;
+    std::vector<VyperPacket::RoomPacket> listed = OpenRooms();
     std::vector<int> secondsLeft;
     int waiting = 0, fighting = 0;
     for (const WaitingRoom& room : rooms_) {
-        if (!room.IsLocked()) {
-            listed.push_back(room.ToPacket());
+        if (!room.IsLocked())
             secondsLeft.push_back(room.SecondsLeft());
-        }
         waiting += room.PlayerCount();
     }
     for (const Match& match : matches_)
         fighting += match.PlayerCount();
     session.SendLobby(EServerLobbyCode::Rooms,
                       {{1, std::move(listed)}, {2, waiting}, {3, fighting}, {4, std::move(secondsLeft)}});
+}
+
+std::vector<VyperPacket::RoomPacket> LocalGameServer::OpenRooms() {
+    for (const RoomKind kind : kinds_)
+        OpenRoom(kind);
+    std::vector<VyperPacket::RoomPacket> listed;
+    for (const WaitingRoom& room : rooms_)
+        if (!room.IsLocked())
+            listed.push_back(room.ToPacket());
+    return listed;
+}
+
+void LocalGameServer::OnRequest(const Session& session, const Payload& payload) {
+    using Orvel::EReturnCode;
+    constexpr std::uint16_t kRoomsService = 0;
+    const Json request = ParseJson(payload.Get<std::string>(0));
+    Orvel::ReqResPattern::Response response{.ServiceCode = request.at("ServiceCode").get<std::uint16_t>(),
+                                            .Number = request.at("Number").get<std::uint16_t>()};
+    if (response.ServiceCode == kRoomsService)
+        response.Body = ParseJson(ToJson(OpenRooms()));
+    else
+        response.ReturnCode = EReturnCode::NoService;
+    session.Send(EOperationCode::ReqResTask, response.ToPayload());
 }
 
 } // namespace Vyperon::LocalServers

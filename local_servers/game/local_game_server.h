@@ -2,6 +2,7 @@
 // Its time passes only in Advance, which Start calls from a thread of its own and a test may call instead.
 #pragma once
 
+#include "local_servers/game/example_services.h"
 #include "local_servers/game/match.h"
 
 #include <thread>
@@ -31,6 +32,8 @@ private:
     bool Receive(Session& session, Orvel::ByteView message);
     void OnLobbyMessage(Session& session, EClientLobbyCode code, const std::string& json);
     void OnCommand(Session& session, const Payload& payload);
+    // A numbered question: service 0 lists the open rooms.
+    void OnRequest(const Session& session, const Payload& payload);
     void JoinRoom(Session& session, const VyperPacket::JoinRoomInput& input);
     void QuickJoin(Session& session, const VyperPacket::QuickJoinInput& input);
     void Admit(Session& session, const std::string& token, RoomKind kind);
@@ -39,6 +42,8 @@ private:
     WaitingRoom& OpenRoom(RoomKind kind, const std::string& forName = {});
     void Tick();
     void SendRooms(const Session& session);
+    // Opens a room of each kind that has none open.
+    std::vector<VyperPacket::RoomPacket> OpenRooms();
 
     const GameOptions options_;
     const TableSet& tables_;
@@ -48,6 +53,7 @@ private:
     Sessions sessions_;
     std::list<WaitingRoom> rooms_;
     std::list<Match> matches_;
+    ExampleServices examples_;
     int nextRoomId_ = 1;
     double unspentSeconds_ = 0;
     long ticks_ = 0;

@@ -1,7 +1,6 @@
 #include "app/component_types.h"
 
 #include "combat/components.h"
-#include "devtools/prototype/components.h"
 #include "devtools/components.h"
 #include "engine/ui/engine_components.h"
 #include "foundation/components.h"
@@ -32,7 +31,6 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
-    RegisterPrototypeComponents(registry);
     RegisterDeveloperComponents(registry);
 }
 

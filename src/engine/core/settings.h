@@ -49,12 +49,18 @@ struct Settings {
     bool SendServerObjects = false;
     // For the local user server: the gift code that it accepts, once an account.
     std::string PromotionCode = "VYPERON";
+    // For the developer demos: the server of the example services, and the push gateway of the metrics demo.
+    std::string DeveloperServerAddress = "127.0.0.1";
+    int DeveloperServerPort = 30100;
+    std::string PushGatewayAddress = "127.0.0.1";
+    int PushGatewayPort = 9091;
     VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
               BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl,
               AddressEchoUrl, BillingPublicKey, EventStart, EventEnd, GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl,
               LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId,
               LumoraFallbackUrl, MatchSeconds, CountDownSeconds, AllowUnverifiedSignIn, AllowTestCommands,
-              SendServerObjects, PromotionCode)
+              SendServerObjects, PromotionCode, DeveloperServerAddress, DeveloperServerPort, PushGatewayAddress,
+              PushGatewayPort)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

@@ -65,6 +65,10 @@ std::string Device::OperatingSystem() {
     return QSysInfo::prettyProductName().toStdString();
 }
 
+std::string Device::MachineName() {
+    return QSysInfo::machineHostName().toStdString();
+}
+
 std::string Device::SystemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* locale = std::getenv(variable); locale && *locale)

@@ -33,6 +33,8 @@ public:
     virtual std::string UniqueId();
     virtual std::string Model();
     virtual std::string OperatingSystem();
+    // The machine's name on the network.
+    virtual std::string MachineName();
     // A two-letter code, such as "zh".
     virtual std::string SystemLanguage();
     // Such as "Asia/Taipei".

@@ -53,6 +53,10 @@ bool KeyPressed(std::string_view key) {
     return pressedKeys.contains(key);
 }
 
+bool AnyKeyPressed() {
+    return !pressedKeys.empty();
+}
+
 bool KeyHeld(std::string_view key) {
     return heldKeys.contains(key);
 }

@@ -32,6 +32,8 @@ bool PointerReleased();
 
 // Keys go by their usual names: "A", "1", "Space", "Left", "Esc", "Return", "F1". Typing in a field is not seen.
 bool KeyPressed(std::string_view key);
+// Whether any key went down in this frame.
+bool AnyKeyPressed();
 bool KeyHeld(std::string_view key);
 bool KeyReleased(std::string_view key);
 

@@ -12,6 +12,9 @@ enum class EOperationCode : std::uint8_t {
     Lobby = 7,
     ToArena = 8,
     GameLogic = 10,
+    // The developer example's key-value and chat-group services.
+    AccountExample = 11,
+    GroupExample = 12,
     GameRoom = 30,
     ReqResTask = 40,
     Error = 255,

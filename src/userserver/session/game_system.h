@@ -2,6 +2,7 @@
 #pragma once
 
 #include "userserver/session/event_hubs.h"
+#include "userserver/session/waiting_room.h"
 
 namespace Vyperon {
 
@@ -13,6 +14,9 @@ public:
 
     void OnStart() override;
     void OnQuit() override;
+
+    // The waiting room that a view works with. Nothing in the game's own flow sets one.
+    std::shared_ptr<IWaitingRoom> WaitingRoomCommand;
 
 private:
     void onLogin(const LoginResult& result);
