@@ -6,6 +6,7 @@
 #include "foundation/components.h"
 #include "match/components.h"
 #include "network/gameserver/components.h"
+#include "render/baking/components.h"
 #include "render/components.h"
 #include "ui/features/components.h"
 #include "ui/framework/components.h"
@@ -31,6 +32,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
+    RegisterBakingComponents(registry);
     RegisterPrototypeComponents(registry);
 }
 
