@@ -6,6 +6,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_host.h"
+#include "render/baking/ab_list.h"
 #include "render/baking/bakers.h"
 #include "render/baking/baking_utils.h"
 #include "render/baking/components.h"
@@ -323,6 +324,82 @@ TEST_F(BakingTest, TreeHelpersAndATurningObject) {
     engine.Run(1);
     EXPECT_EQ(turning.m_initState, InitState::SecondInited);
     EXPECT_NEAR(std::abs(Math::DeltaAngle(0, child.LocalEulerAngles().y)), 90, 3);
+}
+
+void Fill(AB_List<std::string>& list, std::string_view letters) {
+    for (const char letter : letters)
+        list.Add(std::string(1, letter));
+}
+
+std::string Joined(const AB_List<std::string>& list) {
+    std::string text;
+    for (const std::string& item : list.ToArray())
+        text += item;
+    return text;
+}
+
+TEST(AbListTest, RemovingAndInsertingKeepTheOrder) {
+    struct Case {
+        int index, count;
+        std::string left;
+        int removed;
+    };
+    for (const Case& test : {Case{1, 2, "ade", 2}, Case{4, 10, "abcd", 1}, Case{5, 1, "abcde", -1},
+                             Case{-1, 1, "abcde", -1}, Case{2, 0, "abcde", 0}}) {
+        AB_List<std::string> list;
+        Fill(list, "abcde");
+        EXPECT_EQ(list.RemoveFrom(test.index, test.count), test.removed) << test.index << ", " << test.count;
+        EXPECT_EQ(Joined(list), test.left);
+    }
+    AB_List<std::string> list;
+    Fill(list, "abc");
+    EXPECT_TRUE(list.Insert(1, "x"));
+    EXPECT_TRUE(list.Insert(9, "z"));
+    EXPECT_FALSE(list.Insert(-1, "y"));
+    EXPECT_EQ(Joined(list), "axbcz");
+    EXPECT_EQ(list.RemoveAllFrom(3), 2);
+    EXPECT_EQ(list.RemoveEnd(), "b");
+    EXPECT_THROW(list[2], std::logic_error);
+    for (int i = 0; i < 30; ++i)
+        list.Add("n");
+    EXPECT_EQ(list.Count(), 32) << "it grows past its first room";
+    EXPECT_EQ(list.LastIndexOf("n"), 31);
+}
+
+TEST(AbListTest, EnumeratorsComeFromThePoolInTurn) {
+    AB_List<int> list;
+    list.Add(4), list.Add(5);
+    std::vector<AB_List<int>::ABEnumerator*> taken;
+    for (int i = 0; i < 4; ++i)
+        taken.push_back(&list.GetEnumerator());
+    // Slots 0 and 3 stay out.
+    taken[1]->Dispose();
+    taken[2]->Dispose();
+    list.m_mayIdleID = 3;
+    AB_List<int>::ABEnumerator& fifth = list.GetEnumerator();
+    AB_List<int>::ABEnumerator& first = list.GetEnumerator();
+    EXPECT_THAT(taken, testing::Not(testing::Contains(&fifth))) << "slot 4, never handed out before";
+    EXPECT_EQ(&first, taken[1]) << "then round to slot 1";
+
+    EXPECT_THROW(first.Current(), std::logic_error);
+    std::vector<int> seen;
+    while (first.MoveNext())
+        seen.push_back(first.Current());
+    EXPECT_THAT(seen, ElementsAre(4, 5));
+    EXPECT_FALSE(first.MoveNext()) << "it stays finished";
+    first.Reset();
+    EXPECT_TRUE(first.MoveNext());
+}
+
+TEST_F(BakingTest, ASingletonIsMadeOnceUnderItsName) {
+    AutoRotation* made = Singletons::Get<AutoRotation>("Spinner");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Object().Name(), "Spinner");
+    EXPECT_EQ(Singletons::Get<AutoRotation>("Spinner"), made);
+    Singletons::Destroy("Spinner");
+    EXPECT_EQ(Scenes::Find("Spinner"), nullptr);
+    EXPECT_NE(Singletons::Get<AutoRotation>("Spinner"), nullptr) << "made again";
+    Singletons::Clear();
 }
 
 } // namespace

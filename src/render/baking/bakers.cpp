@@ -58,13 +58,10 @@ struct SkinGroup {
 
 // The vertex colour carries the renderer's tint, which the merged mesh can no longer give each part.
 Geometry Tinted(const Geometry& geometry, const Color& tint) {
-    if (tint == kWhite)
-        return geometry;
     Geometry copy = geometry;
     for (Vertex& vertex : copy.vertices) {
-        Color color{vertex.color[0] / 255.0f, vertex.color[1] / 255.0f, vertex.color[2] / 255.0f,
-                    vertex.color[3] / 255.0f};
-        vertex.SetColor({color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a});
+        const auto channel = [&](int i) { return static_cast<float>(vertex.color[static_cast<std::size_t>(i)]) / 255; };
+        vertex.SetColor({channel(0) * tint.r, channel(1) * tint.g, channel(2) * tint.b, channel(3) * tint.a});
     }
     return copy;
 }
@@ -139,8 +136,10 @@ std::shared_ptr<Mesh> BAT_BakerBase::MergeUnits(const std::vector<const BAT_Bake
     std::vector<GeometryPart> parts;
     for (const BAT_BakeUnit_Mesh* unit : units) {
         const MeshRenderer& renderer = *unit->m_meshFilter;
-        tinted.push_back(Tinted(unit->m_mesh->GetGeometry(), renderer.tint));
-        parts.push_back({&tinted.back(), unit->m_subMeshID, renderer.Object().WorldMatrix()});
+        const Geometry* geometry = &unit->m_mesh->GetGeometry();
+        if (renderer.tint != kWhite)
+            geometry = &tinted.emplace_back(Tinted(*geometry, renderer.tint));
+        parts.push_back({geometry, unit->m_subMeshID, renderer.Object().WorldMatrix()});
     }
     auto mesh = std::make_shared<Mesh>(Merge(parts));
     MarkAsset(mesh);
@@ -156,6 +155,25 @@ SceneObject& BAT_BakerBase::AddMeshObject(SceneObject& group, std::string name, 
         renderer.material = std::move(material);
     });
     return object;
+}
+
+void BAT_BakerBase::MergeInRuns(SceneObject& group, std::string_view infix,
+                                const std::vector<const BAT_BakeUnit_Mesh*>& units,
+                                const std::shared_ptr<Material>& material, const RunAdjustment& adjust) {
+    std::vector<std::size_t> counts;
+    for (const BAT_BakeUnit_Mesh* unit : units)
+        counts.push_back(unit->VertexCount());
+    int meshNumber = 0;
+    for (const auto& [first, last] : Runs(counts)) {
+        std::shared_ptr<Mesh> mesh = MergeUnits({units.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 units.begin() + static_cast<std::ptrdiff_t>(last) + 1});
+        if (adjust) {
+            Geometry geometry = mesh->GetGeometry();
+            adjust(first, last, geometry);
+            mesh->SetGeometry(std::move(geometry));
+        }
+        AddMeshObject(group, fmt::format("{}{}{}", group.Name(), infix, meshNumber++), std::move(mesh), material);
+    }
 }
 
 void BAT_BakerBase::ClearMeshComponents(const std::vector<const BAT_BakeUnit_Mesh*>& units) const {
@@ -252,7 +270,6 @@ SceneObject* BAT_DeepBaker::Bake() {
         auto& unit = *group.m_BakeUnits.emplace_back(std::make_unique<BAT_BakeUnit_Deep>());
         unit.m_meshFilter = renderer;
         unit.m_mesh = renderer->mesh;
-        unit.m_subMeshID = 0;
         unit.m_ID = static_cast<int>(group.m_BakeUnits.size()) - 1;
         unit.m_hashID = unit.m_subMeshID + 10 * static_cast<std::int64_t>(std::hash<const Mesh*>{}(unit.m_mesh.get()));
         const Geometry& geometry = unit.m_mesh->GetGeometry();
@@ -284,31 +301,22 @@ SceneObject* BAT_DeepBaker::Bake() {
             continue;
         SceneObject& groupObject = BAT_NodeUtil::CreateChild(all, fmt::format("__shader_{}", groupNumber++));
         std::vector<BAT_BakeUnit_Deep*> units;
-        std::vector<std::size_t> counts;
         for (const auto& unit : group.m_BakeUnits) {
             units.push_back(unit.get());
-            counts.push_back(unit->VertexCount());
             cleared.push_back(unit.get());
         }
         for (int set = 0; set < kCoordinateSets; ++set)
             group.uvBakers[static_cast<std::size_t>(set)].Bake(
                 group.m_shaderConfig->m_uvConfigs[static_cast<std::size_t>(set)], units, *group.m_mainMaterial);
-        int meshNumber = 0;
-        for (const auto& [first, last] : Runs(counts)) {
-            std::vector<const BAT_BakeUnit_Mesh*> run;
-            for (std::size_t i = first; i <= last; ++i)
-                run.push_back(units[i]);
-            std::shared_ptr<Mesh> mesh = MergeUnits(run);
-            Geometry geometry = mesh->GetGeometry();
-            std::size_t at = 0;
-            for (std::size_t i = first; i <= last; ++i)
-                for (const glm::vec2& uv : units[i]->m_uvs)
-                    if (at < geometry.vertices.size())
-                        geometry.vertices[at++].uv = uv;
-            mesh->SetGeometry(std::move(geometry));
-            AddMeshObject(groupObject, fmt::format("{}_mesh_{}", groupObject.Name(), meshNumber++), mesh,
-                          group.m_mainMaterial);
-        }
+        const std::vector<const BAT_BakeUnit_Mesh*> meshUnits(units.begin(), units.end());
+        MergeInRuns(groupObject, "_mesh_", meshUnits, group.m_mainMaterial,
+                    [&](std::size_t first, std::size_t last, Geometry& merged) {
+                        std::size_t at = 0;
+                        for (std::size_t i = first; i <= last; ++i)
+                            for (const glm::vec2& uv : units[i]->m_uvs)
+                                if (at < merged.vertices.size())
+                                    merged.vertices[at++].uv = uv;
+                    });
     }
     ClearMeshComponents(cleared);
     if (OnBaked)
@@ -326,26 +334,18 @@ SceneObject* BAT_MildBaker::Bake() {
         bool isNew = false;
         MildGroup& group = table.Of(renderer->material.get(), isNew);
         group.m_sharedMaterial = renderer->material;
-        group.m_BakeUnits.push_back({renderer, renderer->mesh, 0});
+        group.m_BakeUnits.push_back({renderer, renderer->mesh});
     }
     SceneObject& all = BAT_NodeUtil::CreateChild(Object(), "__AllBaked");
     std::vector<const BAT_BakeUnit_Mesh*> cleared;
     int groupNumber = 0;
     for (MildGroup& group : table.groups) {
         SceneObject& groupObject = BAT_NodeUtil::CreateChild(all, fmt::format("__mt_{}", groupNumber++));
-        std::vector<std::size_t> counts;
-        for (const BAT_BakeUnit_Mesh& unit : group.m_BakeUnits) {
-            counts.push_back(unit.VertexCount());
-            cleared.push_back(&unit);
-        }
-        int meshNumber = 0;
-        for (const auto& [first, last] : Runs(counts)) {
-            std::vector<const BAT_BakeUnit_Mesh*> run;
-            for (std::size_t i = first; i <= last; ++i)
-                run.push_back(&group.m_BakeUnits[i]);
-            AddMeshObject(groupObject, fmt::format("{}__Baked_{}", groupObject.Name(), meshNumber++), MergeUnits(run),
-                          group.m_sharedMaterial);
-        }
+        std::vector<const BAT_BakeUnit_Mesh*> units;
+        for (const BAT_BakeUnit_Mesh& unit : group.m_BakeUnits)
+            units.push_back(&unit);
+        cleared.insert(cleared.end(), units.begin(), units.end());
+        MergeInRuns(groupObject, "__Baked_", units, group.m_sharedMaterial);
     }
     ClearMeshComponents(cleared);
     if (OnBaked)

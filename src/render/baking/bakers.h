@@ -18,11 +18,12 @@ class Animation;
 VY_ENUM(ClearMeshSetting, int, Nothing, MeshFilters, FiltersAndRenderers);
 VY_ENUM(ClearSkinnedMeshSetting, int, Nothing, SkinnedRenderers);
 
-// One source mesh of a static group: a renderer and the sub-mesh it draws.
+// One source mesh of a static group: a renderer and the sub-mesh it draws. A renderer draws all its mesh's sub-meshes
+// with its one material, so a unit takes them all (-1).
 struct BAT_BakeUnit_Mesh {
     Handle<MeshRenderer> m_meshFilter;
     std::shared_ptr<Mesh> m_mesh;
-    int m_subMeshID = 0;
+    int m_subMeshID = -1;
 
     std::size_t VertexCount() const { return m_mesh->GetGeometry().vertices.size(); }
 };
@@ -75,6 +76,11 @@ protected:
     std::shared_ptr<Mesh> MergeUnits(const std::vector<const BAT_BakeUnit_Mesh*>& units);
     SceneObject& AddMeshObject(SceneObject& group, std::string name, std::shared_ptr<Mesh> mesh,
                                std::shared_ptr<Material> material);
+    // Changes the merged mesh of units first..last.
+    using RunAdjustment = std::function<void(std::size_t first, std::size_t last, Geometry& merged)>;
+    // Merges the units in runs below the vertex limit, one object below the group each, named with the infix.
+    void MergeInRuns(SceneObject& group, std::string_view infix, const std::vector<const BAT_BakeUnit_Mesh*>& units,
+                     const std::shared_ptr<Material>& material, const RunAdjustment& adjust = {});
     void ClearMeshComponents(const std::vector<const BAT_BakeUnit_Mesh*>& units) const;
 };
 

@@ -81,4 +81,24 @@ void AutoRotation::OnUpdate() {
                            glm::angleAxis(glm::radians(m_angleVelocity * Time::Delta()), Math::Normalized(m_axis))));
 }
 
+std::map<std::string, Handle<BaseBehavior>>& Singletons::Table() {
+    static std::map<std::string, Handle<BaseBehavior>> singletons;
+    return singletons;
+}
+
+void Singletons::Destroy(const std::string& name) {
+    const auto found = Table().find(name);
+    if (found == Table().end())
+        return;
+    BaseBehavior* component = found->second.Get();
+    Table().erase(found);
+    if (component)
+        component->Object().DestroyNow();
+}
+
+void Singletons::Clear() {
+    while (!Table().empty())
+        Destroy(Table().begin()->first);
+}
+
 } // namespace Vyperon

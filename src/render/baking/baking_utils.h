@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,24 @@ public:
 
 protected:
     void OnUpdate() override;
+};
+
+// One component of a kind under each name, made with an object of that name when first asked for.
+struct Singletons {
+    // Null when the one registered under the name is of another type.
+    template <class T>
+    static T* Get(const std::string& name) {
+        Handle<BaseBehavior>& entry = Table()[name];
+        if (!entry)
+            entry = &SceneObject::Create(name).Add<T>();
+        return dynamic_cast<T*>(entry.Get());
+    }
+    // Destroys the object of the one registered under the name.
+    static void Destroy(const std::string& name);
+    static void Clear();
+
+private:
+    static std::map<std::string, Handle<BaseBehavior>>& Table();
 };
 
 } // namespace Vyperon
