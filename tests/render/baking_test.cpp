@@ -227,7 +227,7 @@ TEST_F(BakingTest, WithoutAtlasesTheCoordinatesStayAndRunsSplitBelowTheVertexLim
         std::vector<std::size_t> units;
         std::vector<std::size_t> meshes;
     };
-    for (const Case& test : {Case{{40000, 30000}, {40000, 30000}}, Case{{30000, 30000, 20000}, {60000, 20000}},
+    for (const Case& test : {Case{{40000, 30000}, {40000, 30000}}, Case{{40000, 30000, 20000}, {40000, 50000}},
                              Case{{70000, 10}, {70000, 10}}, Case{{10, 20, 30}, {60}}}) {
         SceneObject& root = SceneObject::Create("Root");
         for (const std::size_t count : test.units)
@@ -249,6 +249,29 @@ TEST_F(BakingTest, WithoutAtlasesTheCoordinatesStayAndRunsSplitBelowTheVertexLim
         }
         EXPECT_EQ(meshes, test.meshes) << test.units.size() << " units";
         EXPECT_EQ(baked, 1);
+        root.DestroyNow();
+    }
+}
+
+TEST_F(BakingTest, TheClearSettingSaysWhatIsLeftOfTheSources) {
+    struct Case {
+        ClearMeshSetting setting;
+        bool keepsRenderer, keepsMesh;
+    };
+    for (const Case& test :
+         {Case{ClearMeshSetting::Nothing, true, true}, Case{ClearMeshSetting::MeshFilters, true, false},
+          Case{ClearMeshSetting::FiltersAndRenderers, false, false}}) {
+        SceneObject& root = SceneObject::Create("Root");
+        SceneObject& source = Piece(root, Mesh::Get("Cube"), std::make_shared<Material>(Shader::Get("Toy"))).Object();
+        root.Add<BAT_MildBaker>([&](BAT_MildBaker& mild) {
+                mild.m_autoBake = false;
+                mild.m_clearSetting = test.setting;
+            })
+            .StartBake();
+        const MeshRenderer* left = source.Get<MeshRenderer>();
+        EXPECT_EQ(left != nullptr, test.keepsRenderer) << EnumName(test.setting);
+        EXPECT_EQ(left && left->mesh, test.keepsMesh) << EnumName(test.setting);
+        EXPECT_TRUE(Scenes::Find("Root/__AllBaked/__mt_0/__mt_0__Baked_0"));
         root.DestroyNow();
     }
 }

@@ -165,15 +165,27 @@ void BAT_BakerBase::MergeInRuns(SceneObject& group, std::string_view infix,
         counts.push_back(unit->VertexCount());
     int meshNumber = 0;
     for (const auto& [first, last] : Runs(counts)) {
-        std::shared_ptr<Mesh> mesh = MergeUnits({units.begin() + static_cast<std::ptrdiff_t>(first),
-                                                 units.begin() + static_cast<std::ptrdiff_t>(last) + 1});
-        if (adjust) {
-            Geometry geometry = mesh->GetGeometry();
-            adjust(first, last, geometry);
-            mesh->SetGeometry(std::move(geometry));
+        std::shared_ptr<Mesh> mesh;
+        try {
+            mesh = MergeUnits({units.begin() + static_cast<std::ptrdiff_t>(first),
+                               units.begin() + static_cast<std::ptrdiff_t>(last) + 1});
+            if (adjust) {
+                Geometry geometry = mesh->GetGeometry();
+                adjust(first, last, geometry);
+                mesh->SetGeometry(std::move(geometry));
+            }
+        } catch (const std::exception& error) {
+            mesh = FailedMerge(last - first + 1, error);
         }
         AddMeshObject(group, fmt::format("{}{}{}", group.Name(), infix, meshNumber++), std::move(mesh), material);
     }
+}
+
+std::shared_ptr<Mesh> BAT_BakerBase::FailedMerge(std::size_t units, const std::exception& error) {
+    Log::Error("Error occured in merging {} items \n {}", units, error.what());
+    auto empty = std::make_shared<Mesh>();
+    MarkAsset(empty);
+    return empty;
 }
 
 void BAT_BakerBase::ClearMeshComponents(const std::vector<const BAT_BakeUnit_Mesh*>& units) const {
@@ -423,9 +435,13 @@ SceneObject* BAT_SkinnedMeshBaker::Bake() {
                 }
                 std::shared_ptr<Mesh> mesh = BAT_BakedMark::GetBakedMesh(sources);
                 if (!mesh) {
-                    mesh = std::make_shared<Mesh>(Merge(parts));
-                    MarkAsset(mesh);
-                    BAT_BakedMark::SetBakedMesh(sources, mesh);
+                    try {
+                        mesh = std::make_shared<Mesh>(Merge(parts));
+                        MarkAsset(mesh);
+                        BAT_BakedMark::SetBakedMesh(sources, mesh);
+                    } catch (const std::exception& error) {
+                        mesh = FailedMerge(last - first + 1, error);
+                    }
                 }
                 meshObject.SetLayer(Object().Layer());
                 meshObject.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& renderer) {

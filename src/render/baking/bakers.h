@@ -82,6 +82,8 @@ protected:
     void MergeInRuns(SceneObject& group, std::string_view infix, const std::vector<const BAT_BakeUnit_Mesh*>& units,
                      const std::shared_ptr<Material>& material, const RunAdjustment& adjust = {});
     void ClearMeshComponents(const std::vector<const BAT_BakeUnit_Mesh*>& units) const;
+    // Logs the error, and gives an empty mesh in place of the merged one.
+    std::shared_ptr<Mesh> FailedMerge(std::size_t units, const std::exception& error);
 };
 
 class BAT_DeepBaker final : public BAT_BakerBase {
