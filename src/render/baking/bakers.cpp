@@ -4,6 +4,8 @@
 #include "engine/render/mesh.h"
 #include "render/baking/baking_utils.h"
 
+#include <deque>
+
 #include <fmt/format.h>
 
 namespace Vyperon {
@@ -258,27 +260,27 @@ BAT_ShaderConfig* BAT_DeepBaker::FindConfig(const Shader& shader) const {
 
 SceneObject* BAT_DeepBaker::Bake() {
     GroupTable<const Shader*, DeepGroup> table;
+    std::deque<BAT_ShaderConfig> unconfigured;
     for (MeshRenderer* renderer : BAT_NodeUtil::ListAllInChildren<MeshRenderer>(&Object())) {
         const std::shared_ptr<Material>& material = renderer->material;
         if (!renderer->mesh || !material)
             continue;
         const Shader& shader = material->GetShader();
-        BAT_ShaderConfig* configuration = FindConfig(shader);
-        // A shader that was hidden when the configurations were gathered is merged without atlases.
-        if (!configuration) {
-            BAT_ShaderConfig& added = m_uvConfigs.emplace_back();
-            added.m_shader = Shader::Get(shader.name);
-            added.Init();
-            configuration = m_uvConfigsQT[&shader] = &added;
-        }
         bool isNew = false;
         DeepGroup& group = table.Of(&shader, isNew);
         if (isNew) {
-            group.m_shader = configuration->m_shader;
-            group.m_shaderConfig = configuration;
+            group.m_shaderConfig = FindConfig(shader);
+            // A shader that was hidden when the configurations were gathered is merged without atlases.
+            if (!group.m_shaderConfig) {
+                group.m_shaderConfig = &unconfigured.emplace_back();
+                group.m_shaderConfig->m_shader = Shader::Get(shader.name);
+                group.m_shaderConfig->Init();
+            }
+            group.m_shader = group.m_shaderConfig->m_shader;
             group.m_mainMaterial = material->Clone();
             MarkAsset(group.m_mainMaterial);
         }
+        const BAT_ShaderConfig* configuration = group.m_shaderConfig;
         auto& unit = *group.m_BakeUnits.emplace_back(std::make_unique<BAT_BakeUnit_Deep>());
         unit.m_meshFilter = renderer;
         unit.m_mesh = renderer->mesh;
@@ -412,6 +414,7 @@ SceneObject* BAT_SkinnedMeshBaker::Bake() {
                 SceneObject& meshObject =
                     BAT_NodeUtil::CreateChild(*root, fmt::format("__Baked_{}_{}", sub, meshNumber++));
                 SceneObject* parent = root->Parent();
+                const int siblingIndex = root->SiblingIndex();
                 const Vec3 position = root->LocalPosition(), scale = root->LocalScale();
                 const Quat rotation = root->LocalRotation();
                 root->SetParent(nullptr, Keep::LocalPlacement);
@@ -454,6 +457,7 @@ SceneObject* BAT_SkinnedMeshBaker::Bake() {
                     for (std::size_t i = first; i <= last; ++i)
                         units[i]->m_skinnedMeshRenderer->RemoveNow();
                 root->SetParent(parent, Keep::LocalPlacement);
+                root->SetSiblingIndex(siblingIndex);
                 root->SetLocalScale(scale);
                 root->SetLocalRotation(rotation);
                 root->SetLocalPosition(position);
