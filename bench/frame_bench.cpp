@@ -1,9 +1,11 @@
 // These open a window, so they need a display.
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/data_context.h"
 #include "engine/ui/ui_host.h"
 #include "engine/ui/widget.h"
+#include "render/baking/bakers.h"
 #include "tests/support/match_rig.h"
 #include "ui/framework/scene_managers.h"
 #include "ui/shops/hero_shop_self.h"
@@ -128,6 +130,52 @@ void HeroShopFrame(benchmark::State& state) {
         drawFrame();
 }
 BENCHMARK(HeroShopFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
+
+// A frame of 10,000 cubes of four materials, all in view, as they stand (0) and merged by the mild baker (1). The
+// counters give the bake's time and the draw calls.
+void BakedCubesFrame(benchmark::State& state) {
+    OpenWindow();
+    Engine engine;
+    SetUpGame(engine);
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.SetPosition({0, 60, -40});
+    camera.SetEulerAngles({55, 0, 0});
+    camera.Add<Camera>();
+    SceneObject::Create("Sun").Add<Light>();
+
+    SceneObject& blocks = SceneObject::Create("Blocks");
+    const std::shared_ptr<Mesh> cube = Mesh::Get("Cube");
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const char* name : {"BakeBrick", "BakeMoss", "BakeSlate", "BakeBlock"})
+        materials.push_back(Material::Get(name));
+    for (int i = 0; i < 10'000; ++i) {
+        SceneObject& block = SceneObject::Create("Cube", &blocks);
+        block.SetLocalPosition({(i % 100 - 49.5f) * 0.6f, 0, (i / 100 - 49.5f) * 0.6f});
+        block.SetLocalScale(Vec3(0.4f));
+        block.Add<MeshRenderer>([&](MeshRenderer& renderer) {
+            renderer.mesh = cube;
+            renderer.material = materials[static_cast<std::size_t>(i * 7 % 4)];
+        });
+    }
+    auto& baker = blocks.Add<BAT_MildBaker>([](BAT_MildBaker& mild) { mild.m_autoBake = false; });
+    engine.Step(Time::kPhysicsStepSeconds);
+    if (state.range(0) == 1) {
+        const auto start = std::chrono::steady_clock::now();
+        baker.StartBake();
+        state.counters["bake_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    const auto drawFrame = [&] {
+        engine.Step(Time::kPhysicsStepSeconds);
+        UiHost::Draw();
+    };
+    drawFrame();
+    state.counters["draw_calls"] = static_cast<double>(Picture::Current().Gather(*Camera::Main()).batches.size());
+    for (auto _ : state)
+        drawFrame();
+}
+BENCHMARK(BakedCubesFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
 
 } // namespace
 } // namespace Vyperon

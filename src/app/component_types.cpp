@@ -6,6 +6,7 @@
 #include "foundation/components.h"
 #include "match/components.h"
 #include "network/gameserver/components.h"
+#include "render/baking/components.h"
 #include "render/components.h"
 #include "ui/features/components.h"
 #include "ui/framework/components.h"
@@ -32,6 +33,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
     RegisterDeveloperComponents(registry);
+    RegisterBakingComponents(registry);
 }
 
 } // namespace Vyperon

@@ -4,8 +4,12 @@
 #include "engine/render/components.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/picture.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
 
 #include "tests/support/engine_test.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Vyperon {
 namespace {
@@ -139,6 +143,92 @@ TEST_F(RenderTest, ParticlesBurstFlowAndRunOut) {
     system.Restart();
     engine.Run(0.02);
     EXPECT_EQ(system.ParticleCount(), 10);
+}
+
+// Two triangles in two sub-meshes, the second set of coordinates on each vertex.
+Geometry TwoParts() {
+    Geometry geometry;
+    for (int i = 0; i < 6; ++i)
+        geometry.vertices.push_back({.position = {i % 3 == 1 ? 1.0f : 0.0f, 0, i % 3 == 2 ? 1.0f : 0.0f}});
+    geometry.triangles = {0, 1, 2, 3, 4, 5};
+    geometry.subMeshes = {{0, 3}, {3, 3}};
+    geometry.uv2.assign(6, glm::vec2(0.5f));
+    return geometry;
+}
+
+TEST_F(RenderTest, MergingKeepsEveryVertexAndTakesTheChosenSubMeshes) {
+    const Geometry parts = TwoParts();
+    Geometry bound;
+    bound.vertices.resize(3);
+    bound.triangles = {0, 1, 2};
+    bound.boneIndices = {0, 1, 1};
+    bound.bindPoses = {Mat4(1), Mat4(1)};
+    const Mat4 moved = glm::translate(Mat4(1), Vec3(0, 2, 0)), mirrored = glm::scale(Mat4(1), Vec3(-1, 1, 1));
+    const std::vector<GeometryPart> list = {{&parts, 1, moved}, {&bound, -1, Mat4(1)}, {&parts, -1, mirrored}};
+
+    const Geometry merged = Merge(list, false);
+    ASSERT_EQ(merged.vertices.size(), 15u);
+    EXPECT_EQ(merged.vertices[3].position, Vec3(0, 2, 0));
+    EXPECT_THAT(merged.triangles, testing::ElementsAre(3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 14, 13))
+        << "the second sub-mesh of the first, all of the others, and a mirrored part turned to face the same way";
+    EXPECT_EQ(merged.SubMeshCount(), 3);
+    EXPECT_EQ(merged.subMeshes[2].count, 6u);
+    EXPECT_EQ(merged.uv2.size(), 15u);
+    EXPECT_EQ(merged.uv2[6], glm::vec2(0)) << "a part without a second set";
+    EXPECT_EQ(merged.uv2[14], glm::vec2(0.5f));
+    EXPECT_EQ(merged.boneIndices.size(), 15u);
+    EXPECT_THAT(std::vector(merged.boneIndices.begin() + 6, merged.boneIndices.begin() + 9),
+                testing::ElementsAre(0, 1, 1));
+    EXPECT_EQ(Merge(list).SubMeshCount(), 1);
+}
+
+TEST_F(RenderTest, PackedTexturesKeepTheirPixelsInRegionsApart) {
+    const auto solid = [](int width, int height, std::uint8_t red) {
+        return std::make_shared<Texture>(
+            width, height, std::vector<Texture::Pixel>(static_cast<std::size_t>(width) * height, {red, 0, 0, 255}));
+    };
+    const std::vector textures = {solid(8, 8, 10), solid(16, 4, 20), solid(4, 12, 30), solid(2, 2, 40)};
+    for (const int maxSize : {64, 16}) {
+        std::vector<TextureRegion> regions;
+        const std::shared_ptr<Texture> atlas = Texture::Pack(textures, 0, maxSize, regions);
+        ASSERT_EQ(regions.size(), textures.size());
+        EXPECT_LE(std::max(atlas->Width(), atlas->Height()), maxSize);
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            const TextureRegion& r = regions[i];
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1 && r.y + r.height <= 1) << i;
+            for (std::size_t j = 0; j < i; ++j) {
+                const TextureRegion& o = regions[j];
+                EXPECT_TRUE(r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height ||
+                            o.y >= r.y + r.height)
+                    << i << " overlaps " << j << " at " << maxSize;
+            }
+            const int x = static_cast<int>((r.x + r.width / 2) * atlas->Width());
+            const int y = static_cast<int>((r.y + r.height / 2) * atlas->Height());
+            EXPECT_EQ(atlas->Pixels()[static_cast<std::size_t>(y * atlas->Width() + x)][0],
+                      textures[i]->Pixels()[0][0]);
+        }
+    }
+    std::vector<TextureRegion> none;
+    EXPECT_EQ(Texture::Pack({}, 0, 64, none), nullptr);
+}
+
+TEST_F(RenderTest, ASkinnedMeshFollowsItsBones) {
+    SceneObject& bone = SceneObject::Create("Bone");
+    bone.SetPosition({1, 0, 0});
+    SceneObject& skin = SceneObject::Create("Skin");
+    skin.SetPosition({1, 0, 1});
+    auto& renderer = skin.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skinned) {
+        skinned.mesh = std::make_shared<Mesh>(TwoParts());
+        skinned.material = material;
+        skinned.bones = {&bone};
+    });
+    EXPECT_EQ(renderer.Skinned().GetGeometry().vertices[1].position, Vec3(2, 0, 1)) << "bound where it stands";
+    bone.SetEulerAngles({0, 90, 0});
+    const Vec3 turned = renderer.Skinned().GetGeometry().vertices[1].position;
+    EXPECT_NEAR(turned.x, 2, 1e-4);
+    EXPECT_NEAR(turned.z, -1, 1e-4) << "a quarter turn about the bone";
+    skin.SetPosition({50, 0, 0});
+    EXPECT_NEAR(renderer.Skinned().GetGeometry().vertices[1].position.x, 2, 1e-4) << "only the bones place it";
 }
 
 } // namespace

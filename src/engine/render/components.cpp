@@ -3,6 +3,7 @@
 #include "engine/render/animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/component_registry.h"
 
 namespace Vyperon {
@@ -14,6 +15,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<LineRenderer>("LineRenderer");
     registry.Add<MeshRenderer>("MeshRenderer");
     registry.Add<ParticleSystem>("ParticleSystem");
+    registry.Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Add<TextRenderer>("TextRenderer");
 }
 

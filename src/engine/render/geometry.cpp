@@ -414,22 +414,84 @@ void Vertex::SetColor(const Color& value) {
     color = {ToByte(value.r), ToByte(value.g), ToByte(value.b), ToByte(value.a)};
 }
 
-void Geometry::Append(const Geometry& other, const glm::mat4& placement) {
-    const auto base = static_cast<std::uint32_t>(vertices.size());
+std::span<const std::uint32_t> Geometry::SubMeshTriangles(int subMesh) const {
+    if (subMeshes.empty())
+        return subMesh == 0 ? std::span(triangles) : std::span<const std::uint32_t>();
+    if (subMesh < 0 || subMesh >= std::ssize(subMeshes))
+        return {};
+    const SubMesh& range = subMeshes[static_cast<std::size_t>(subMesh)];
+    const std::size_t first = std::min<std::size_t>(range.first, triangles.size());
+    return std::span(triangles).subspan(first, std::min<std::size_t>(range.count, triangles.size() - first));
+}
+
+namespace {
+
+// Copies the vertices and their side data, placed, and gives the index of the first.
+std::uint32_t AppendVertices(Geometry& into, const Geometry& from, const glm::mat4& placement, bool& isMirrored) {
+    const auto base = static_cast<std::uint32_t>(into.vertices.size());
     const glm::mat3 linear(placement);
-    const bool isMirrored = glm::determinant(linear) < 0;
+    isMirrored = glm::determinant(linear) < 0;
     const glm::mat3 cofactors(glm::cross(linear[1], linear[2]), glm::cross(linear[2], linear[0]),
                               glm::cross(linear[0], linear[1]));
-    for (Vertex vertex : other.vertices) {
+    for (Vertex vertex : from.vertices) {
         vertex.position = placement * glm::vec4(vertex.position, 1);
         vertex.normal = UnitOr(cofactors * vertex.normal * (isMirrored ? -1.0f : 1.0f), vertex.normal);
-        vertices.push_back(vertex);
+        into.vertices.push_back(vertex);
     }
-    for (std::size_t i = 0; i + 2 < other.triangles.size(); i += 3) {
-        triangles.push_back(base + other.triangles[i]);
-        triangles.push_back(base + other.triangles[isMirrored ? i + 2 : i + 1]);
-        triangles.push_back(base + other.triangles[isMirrored ? i + 1 : i + 2]);
+    const auto appendSide = [&](auto& target, const auto& source, auto fill) {
+        if (target.empty() && source.empty())
+            return;
+        target.resize(base, fill);
+        if (source.size() == from.vertices.size())
+            target.insert(target.end(), source.begin(), source.end());
+        target.resize(into.vertices.size(), fill);
+    };
+    appendSide(into.uv2, from.uv2, vec2(0));
+    appendSide(into.uv3, from.uv3, vec2(0));
+    const auto firstBone = static_cast<std::uint16_t>(into.bindPoses.size());
+    if (!from.bindPoses.empty() || !into.boneIndices.empty()) {
+        into.boneIndices.resize(base, 0);
+        for (std::size_t i = 0; i < from.vertices.size(); ++i)
+            into.boneIndices.push_back(
+                static_cast<std::uint16_t>(firstBone + (i < from.boneIndices.size() ? from.boneIndices[i] : 0)));
+        const glm::mat4 unplace = glm::inverse(placement);
+        for (const glm::mat4& pose : from.bindPoses)
+            into.bindPoses.push_back(pose * unplace);
     }
+    return base;
+}
+
+void AppendTriangles(Geometry& into, std::span<const std::uint32_t> triangles, std::uint32_t base, bool isMirrored) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        into.triangles.push_back(base + triangles[i]);
+        into.triangles.push_back(base + triangles[isMirrored ? i + 2 : i + 1]);
+        into.triangles.push_back(base + triangles[isMirrored ? i + 1 : i + 2]);
+    }
+}
+
+} // namespace
+
+void Geometry::Append(const Geometry& other, const glm::mat4& placement) {
+    bool isMirrored = false;
+    const std::uint32_t base = AppendVertices(*this, other, placement, isMirrored);
+    AppendTriangles(*this, other.triangles, base, isMirrored);
+}
+
+Geometry Merge(std::span<const GeometryPart> parts, bool oneSubMesh) {
+    Geometry merged;
+    for (const GeometryPart& part : parts) {
+        if (!part.geometry)
+            continue;
+        bool isMirrored = false;
+        const std::uint32_t base = AppendVertices(merged, *part.geometry, part.placement, isMirrored);
+        const auto first = static_cast<std::uint32_t>(merged.triangles.size());
+        for (int k = 0; k < part.geometry->SubMeshCount(); ++k)
+            if (part.subMesh < 0 || part.subMesh == k)
+                AppendTriangles(merged, part.geometry->SubMeshTriangles(k), base, isMirrored);
+        if (!oneSubMesh)
+            merged.subMeshes.push_back({first, static_cast<std::uint32_t>(merged.triangles.size()) - first});
+    }
+    return merged;
 }
 
 void Geometry::RecalculateNormals() {

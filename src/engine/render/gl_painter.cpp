@@ -188,9 +188,10 @@ void GlPainter::Bind(const Texture& texture) {
     if (copy.id == 0)
         glGenTextures(1, &copy.id);
     glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (copy.life == texture.Life())
+    if (copy.life == texture.Life() && copy.revision == texture.Revision())
         return;
     copy.life = texture.Life();
+    copy.revision = texture.Revision();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.Pixels().data());
     // Choosing a smaller copy for each pixel is slow without a GPU, and the art is drawn at about its size on screen.
@@ -200,6 +201,9 @@ void GlPainter::Bind(const Texture& texture) {
     const GLint filter = texture.pointFilter ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const GLint wrap = texture.clampEdges ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
 bool GlPainter::Use(const Material& material, const DrawList& list) {

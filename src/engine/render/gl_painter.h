@@ -58,6 +58,7 @@ private:
     };
     struct TextureObject {
         LifeToken life;
+        std::uint32_t revision = 0;
         GLuint id = 0;
     };
 

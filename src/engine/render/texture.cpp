@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace Vyperon {
 namespace {
@@ -41,7 +43,11 @@ std::shared_ptr<Texture> Texture::Find(std::string_view spriteName) {
     return LoadOnce<Texture>(spriteName, [&]() -> std::shared_ptr<Texture> {
         const std::optional<std::string> path = Assets::Find("art", spriteName);
         const QImage image = path ? QImage::fromData(QByteArray::fromStdString(Assets::Read(*path)), "PNG") : QImage();
-        return image.isNull() ? nullptr : FromImage(image);
+        if (image.isNull())
+            return nullptr;
+        auto texture = FromImage(image);
+        texture->name = spriteName;
+        return texture;
     });
 }
 
@@ -88,6 +94,100 @@ Color Texture::GetPixel(int x, int y) const {
     const Pixel& pixel = pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)];
     const float alpha = pixel[3];
     return alpha == 0 ? kClear : Color{pixel[0] / alpha, pixel[1] / alpha, pixel[2] / alpha, alpha / 255};
+}
+
+void Texture::SetPixels(int x, int y, int width, int height, std::span<const Pixel> pixels) {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_ ||
+        pixels.size() != static_cast<std::size_t>(width) * height)
+        throw std::out_of_range("a block of pixels does not lie inside the texture");
+    for (int row = 0; row < height; ++row)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+                    pixels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x);
+    ++revision_;
+}
+
+namespace {
+
+struct Placed {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Fills rows from the bottom, the tallest first; false when they do not fit in the size.
+bool Shelve(std::vector<Placed>& placed, const std::vector<std::size_t>& order, int padding, int width, int height) {
+    int x = 0, y = 0, rowHeight = 0;
+    for (const std::size_t i : order) {
+        Placed& box = placed[i];
+        if (box.width > width)
+            return false;
+        if (x + box.width > width) {
+            x = 0;
+            y += rowHeight + padding;
+            rowHeight = 0;
+        }
+        if (y + box.height > height)
+            return false;
+        box.x = x, box.y = y;
+        x += box.width + padding;
+        rowHeight = std::max(rowHeight, box.height);
+    }
+    return true;
+}
+
+std::vector<Texture::Pixel> Resized(const Texture& texture, int width, int height) {
+    std::vector<Texture::Pixel> pixels(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels[static_cast<std::size_t>(row) * width + column] =
+                texture.Pixels()[static_cast<std::size_t>(row * texture.Height() / height) * texture.Width() +
+                                 column * texture.Width() / width];
+    return pixels;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::Pack(std::span<const std::shared_ptr<Texture>> textures, int padding, int maxSize,
+                                       std::vector<TextureRegion>& regions) {
+    regions.clear();
+    if (textures.empty())
+        return nullptr;
+    maxSize = std::max(maxSize, 1);
+    padding = std::max(padding, 0);
+    std::vector<std::size_t> order(textures.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return textures[i]->Height(); });
+
+    std::vector<Placed> placed(textures.size());
+    int width = 1, height = 1;
+    for (float scale = 1;; scale *= 0.5f) {
+        for (std::size_t i = 0; i < textures.size(); ++i)
+            placed[i] = {0, 0, std::max(1, static_cast<int>(static_cast<float>(textures[i]->Width()) * scale)),
+                         std::max(1, static_cast<int>(static_cast<float>(textures[i]->Height()) * scale))};
+        // Grows the smaller side in powers of two until everything fits.
+        bool fits = false;
+        for (width = 1, height = 1; !fits && (width < maxSize || height < maxSize);) {
+            if (!(fits = Shelve(placed, order, padding, width, height)))
+                (width <= height && width < maxSize ? width : height) *= 2;
+        }
+        width = std::min(width, maxSize), height = std::min(height, maxSize);
+        if (fits || Shelve(placed, order, padding, width, height) || scale < 1e-4f)
+            break;
+    }
+
+    std::vector<Pixel> clear(static_cast<std::size_t>(width) * height, Pixel{0, 0, 0, 0});
+    auto atlas = std::make_shared<Texture>(width, height, std::move(clear));
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const Placed& box = placed[i];
+        const Texture& source = *textures[i];
+        atlas->SetPixels(box.x, box.y, box.width, box.height,
+                         box.width == source.Width() && box.height == source.Height()
+                             ? source.Pixels()
+                             : Resized(source, box.width, box.height));
+        regions.push_back({static_cast<float>(box.x) / static_cast<float>(width),
+                           static_cast<float>(box.y) / static_cast<float>(height),
+                           static_cast<float>(box.width) / static_cast<float>(width),
+                           static_cast<float>(box.height) / static_cast<float>(height)});
+    }
+    return atlas;
 }
 
 void ReadJson(const JsonReader& reader, std::shared_ptr<Texture>& texture) {
