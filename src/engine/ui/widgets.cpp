@@ -72,6 +72,11 @@ void ImageWidget::OnCreated() {
         SetSprite(*initialSprite_);
 }
 
+void ImageWidget::SetNativeSize() {
+    const QImage picture = LoadSprite(Sprite());
+    SetSize(Vec2(picture.width(), picture.height()));
+}
+
 void TextWidget::OnCreated() {
     Graphic::OnCreated();
     if (initialText_)

@@ -36,6 +36,8 @@ public:
     std::string Sprite() { return Get("sprite").As<std::string>(); }
     // An empty name shows nothing.
     void SetSprite(std::string_view name) { Set("sprite", name); }
+    // Sizes the widget to its sprite's own picture at once, before the picture is drawn.
+    void SetNativeSize();
 
     void OnCreated() override;
 
