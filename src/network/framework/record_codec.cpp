@@ -92,6 +92,9 @@ template <> constexpr WireType kWire<PlayerPacket>{"VyperPacket.PlayerPacket", k
 template <> constexpr WireType kWire<TerrainTriggerPacket>{"VyperPacket.TerrainTriggerPacket", kPackets};
 template <> constexpr WireType kWire<GameEvent>{"GamingRoom.Gaming.Room.GameLogic.GameEventSystem.GameEvent", kMainModule};
 template <> constexpr WireType kWire<BounceEvent>{"GamingRoom.Gaming.Room.GameLogic.GameEventSystem.BounceEvent", kMainModule};
+template <> constexpr WireType kWire<FoodPacket>{"GamingRoom.Gaming.Room.GameLogic.FoodSystem.FoodPacket", kMainModule, true};
+template <> constexpr WireType kWire<FoodData>{"GamingRoom.Gaming.Room.GameLogic.FoodSystem.FoodData", kMainModule, true};
+template <> constexpr WireType kWire<FoodType>{"GamingRoom.Gaming.Room.GameLogic.FoodSystem.FoodType", kMainModule, true};
 // clang-format on
 
 // Tries each type that a Value may hold on the wire, until `visit` returns true.
@@ -102,12 +105,13 @@ struct TypeList {
         return (visit(std::type_identity<Types>{}) || ...);
     }
 };
-using ValueTypes = TypeList<int, std::uint8_t, float, bool, std::uint32_t, std::string, GamersPacket, EnvironmentPacket,
-                            DropItemPacket, EnterArenaPacket, GameResultPacket, TerrainTriggerPacket, GamerPacket,
-                            DropItemData, GamerResultPacket, GamerIdentity, RoomPacket, PlayerPacket, Vector2, Vector3,
-                            EGamerState, ERoomType, ItemType, Skill::Category, ETerrainTrigger, Bytes, std::vector<int>,
-                            std::vector<std::uint32_t>, std::vector<float>, std::vector<WireText>, std::vector<Value>,
-                            std::vector<RoomPacket>, std::vector<PlayerPacket>, std::vector<Vector3>, GameEvents>;
+using ValueTypes =
+    TypeList<int, std::uint8_t, float, bool, std::uint32_t, std::string, GamersPacket, EnvironmentPacket,
+             DropItemPacket, EnterArenaPacket, GameResultPacket, TerrainTriggerPacket, GamerPacket, DropItemData,
+             GamerResultPacket, GamerIdentity, RoomPacket, PlayerPacket, Vector2, Vector3, EGamerState, ERoomType,
+             ItemType, Skill::Category, ETerrainTrigger, Bytes, std::vector<int>, std::vector<std::uint32_t>,
+             std::vector<float>, std::vector<WireText>, std::vector<Value>, std::vector<RoomPacket>,
+             std::vector<PlayerPacket>, std::vector<Vector3>, GameEvents, FoodPacket, FoodData, FoodType>;
 
 template <class T>
 concept Text = std::derived_from<T, std::string>;
