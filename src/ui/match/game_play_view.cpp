@@ -142,7 +142,7 @@ SceneObject& GamePlayView::Group(const char* name, Handle<SceneObject>& anchorOb
 }
 
 template <class W>
-W& GamePlayView::Element(SceneObject& parent, const char* name, std::optional<Vec2> size, Vec2 position, int) {
+W& GamePlayView::Element(SceneObject& parent, const char* name, std::optional<Vec2> size, Vec2 position) {
     SceneObject& object = SceneObject::Create(name, &parent);
     W& widget = object.Add<W>([&](W& made) { made.SizeDelta = size; });
     GamePlayStatistics::DesignSpace2WidgetSpace(widget, position);
@@ -150,7 +150,7 @@ W& GamePlayView::Element(SceneObject& parent, const char* name, std::optional<Ve
 }
 
 ImageWidget& GamePlayView::Picture(SceneObject& parent, const char* name, const char* sprite, std::optional<Vec2> size,
-                                   Vec2 position, int) {
+                                   Vec2 position) {
     ImageWidget& picture = SceneObject::Create(name, &parent).Add<ImageWidget>();
     picture.SetSprite(AtlasSprite(sprite));
     if (size)
@@ -215,23 +215,23 @@ void GamePlayView::BuildJoystick() {
     SceneObject& container = *widget_gamePlay_joystick_tween_floatingContainer;
     container.Add<Widget>([](Widget& widget) { widget.SizeDelta = Vec2(0); });
     // Laid out as 100 x 100 and then grown about its middle.
-    Widget& base = Element<Widget>(container, "widget_joy_background_UI01001", Vec2(100), {344, 796}, baseLayer + 1);
+    Widget& base = Element<Widget>(container, "widget_joy_background_UI01001", Vec2(100), {344, 796});
     base.SetSize(Vec2(316));
     widget_joy_background_UI01001 = &base;
     container.SetPosition(base.Object().Position());
     base.Object().SetLocalPosition(Vec3(0));
     // The ring is one picture on our atlas, where others draw four mirrored quarters.
-    ImageWidget& ring = Element<ImageWidget>(base.Object(), "ring", Vec2(316), {0, 0}, baseLayer + 1);
+    ImageWidget& ring = Element<ImageWidget>(base.Object(), "ring", Vec2(316), {0, 0});
     ring.Object().SetLocalPosition(Vec3(0));
     ring.SetSprite(AtlasSprite("U01001"));
-    ImageWidget& knob = Element<ImageWidget>(container, "ui_joy_joyTouch_UI01002", std::nullopt, {0, 0}, baseLayer + 2);
+    ImageWidget& knob = Element<ImageWidget>(container, "ui_joy_joyTouch_UI01002", std::nullopt, {0, 0});
     knob.SetSprite(AtlasSprite("U01002"));
     knob.SetNativeSize();
     knob.Object().SetLocalPosition(Vec3(0));
     ui_joy_joyTouch_UI01002 = &knob;
 
     const Vec2 screen = Canvas::StageSize();
-    Widget& collider = Element<Widget>(knob.Object(), "joy_collider", screen * Vec2(0.75f, 1.25f), {0, 0}, 0);
+    Widget& collider = Element<Widget>(knob.Object(), "joy_collider", screen * Vec2(0.75f, 1.25f), {0, 0});
     collider.Object().SetLocalPosition(Vec3(0));
     joy_collider = &collider;
     joy_bg_pos = container.Position();
@@ -250,13 +250,13 @@ void GamePlayView::BuildJoystick() {
 void GamePlayView::BuildSkillButton(int index, const char* sprite, Vec2 position) {
     if (!widget_gamePlay_skill_tween)
         Group("widgetAnchor_gamePlay_Skill", widgetAnchor_gamePlay_skill, widget_gamePlay_skill_tween);
-    ImageWidget& button = Picture(*widget_gamePlay_skill_tween, sprite, sprite, std::nullopt, position, baseLayer + 4);
+    ImageWidget& button = Picture(*widget_gamePlay_skill_tween, sprite, sprite, std::nullopt, position);
     ui_skillList[index] = &Pressable(button);
     const Vec2 size = button.Size();
 
     // The caption plate, as wide as its text needs.
     ImageWidget& plate =
-        Picture(button.Object(), "caption", "U01034", Vec2(7 * itemText[index].size() + 63, 39), {0, 0}, baseLayer + 5);
+        Picture(button.Object(), "caption", "U01034", Vec2(7 * itemText[index].size() + 63, 39), {0, 0});
     plate.Object().SetLocalPosition(Vec3(0, -size.y / 2, 0));
     Label(plate.Object(), "caption", itemText[index], 24, FromBytes(255, 213, 91));
 
@@ -273,7 +273,7 @@ void GamePlayView::BuildSkillButton(int index, const char* sprite, Vec2 position
     fill.onFinished.Add(this, [this, index] { finishCD(index); });
     twf_CDList[index] = &fill;
 
-    ImageWidget& glow = Element<ImageWidget>(button.Object(), "glow", std::nullopt, {0, 0}, baseLayer + 5);
+    ImageWidget& glow = Element<ImageWidget>(button.Object(), "glow", std::nullopt, {0, 0});
     glow.Object().SetLocalPosition(Vec3(0));
     glow.SetSprite(AtlasSprite(sprite));
     // Drawn over the button, it is clear at rest and flashes light as the button becomes ready.
@@ -294,7 +294,7 @@ void GamePlayView::BuildSkillButton(int index, const char* sprite, Vec2 position
     tws_skillGlowList[index] = &scale;
 
     if (index >= Input_::RacialSkill) {
-        ImageWidget& badge = Picture(button.Object(), "badge", "U03503", Vec2(48), {0, 0}, baseLayer + 6);
+        ImageWidget& badge = Picture(button.Object(), "badge", "U03503", Vec2(48), {0, 0});
         badge.Object().SetLocalPosition(Vec3(49, -22, 0));
         ui_itemValueList[index] = &Label(badge.Object(), "count", "", 37, kWhite);
     }
@@ -312,15 +312,15 @@ TextWidget& GamePlayView::Label(SceneObject& parent, const char* name, std::stri
 void GamePlayView::BuildSendBox() {
     SceneObject& tween =
         Group("widgetAnchor_gamePlay_SendBox", widgetAnchor_gamePlay_sendBox, widget_gamePlay_sendBox_tween);
-    ImageWidget& send = Picture(tween, "sentBtn", "U01031", Vec2(86, 79), {1070, 936}, baseLayer + 2);
+    ImageWidget& send = Picture(tween, "sentBtn", "U01031", Vec2(86, 79), {1070, 936});
     sentBtn = &Pressable(send);
     sentBtn->onClick.Add(this, &GamePlayView::OnSubmit);
-    ImageWidget& field = Picture(tween, "input", "U01030", Vec2(364, 72), {768, 939}, baseLayer + 1);
+    ImageWidget& field = Picture(tween, "input", "U01030", Vec2(364, 72), {768, 939});
     ui_input = &SceneObject::Create("ui_input", &field.Object()).Add<InputWidget>([](InputWidget& input) {
         input.SizeDelta = Vec2(300, 60);
     });
     ui_input->SetText("");
-    TextWidget& hint = Element<TextWidget>(tween, "hint", Vec2(169, 31), {851, 960}, baseLayer + fontLayer + 2);
+    TextWidget& hint = Element<TextWidget>(tween, "hint", Vec2(169, 31), {851, 960});
     hint.Set("size", 31);
     hint.SetColor(FromBytes(104, 156, 181));
     hint.SetText("請輸入暱稱");
@@ -330,36 +330,33 @@ void GamePlayView::BuildCommon() {
     SceneObject& tween =
         Group("widgetAnchor_gamePlay_Common", widgetAnchor_gamePlay_common, widget_gamePlay_common_tween);
     // The two side buttons are retired: their pictures carry a name that the atlas does not hold.
-    ImageWidget& mic = Picture(tween, "commonMicBtn", "U01013", std::nullopt, {18, 353}, baseLayer + 3);
+    ImageWidget& mic = Picture(tween, "commonMicBtn", "U01013", std::nullopt, {18, 353});
     mic.SetSprite(AtlasSprite("U01013abandoned_"));
     commonMicBtn = &Pressable(mic);
-    ImageWidget& cam = Picture(tween, "commonCamBtn", "U01014", std::nullopt, {18, 471}, baseLayer + 3);
+    ImageWidget& cam = Picture(tween, "commonCamBtn", "U01014", std::nullopt, {18, 471});
     cam.SetSprite(AtlasSprite("U01014abandoned_"));
     commonCamBtn = &Pressable(cam);
-    commonBackBtn = &Pressable(Picture(tween, "commonBackBtn", "U01037", std::nullopt, {0, 0}, baseLayer + 3));
+    commonBackBtn = &Pressable(Picture(tween, "commonBackBtn", "U01037", std::nullopt, {0, 0}));
     commonBackBtn->onClick.Add(this, &GamePlayView::BackToLobby);
 }
 
 void GamePlayView::BuildStatus() {
     SceneObject& tween =
         Group("widgetAnchor_gamePlay_Status", widgetAnchor_gamePlay_status, widget_gamePlay_status_tween);
-    ImageWidget& bar = Picture(tween, "statusBar", "U01050", std::nullopt, {1199, -19}, baseLayer + 1);
+    ImageWidget& bar = Picture(tween, "statusBar", "U01050", std::nullopt, {1199, -19});
     const Vec2 plates[] = {{1264, 14}, {1465, 14}, {1666, 14}};
     std::array<ImageWidget*, 3> plate{};
     for (int index = 0; index < 3; ++index)
-        plate[index] = &Picture(bar.Object(), "plate", "U01051", Vec2(191, 43), plates[index], baseLayer + 2);
+        plate[index] = &Picture(bar.Object(), "plate", "U01051", Vec2(191, 43), plates[index]);
     const Color valueColor = FromBytes(202, 184, 146);
     ui_status_gameLength_value = &Label(plate[0]->Object(), "length", "長度  9999", 28, valueColor);
     ui_status_gameBeatTimes_value = &Label(plate[1]->Object(), "kills", "擊敗  9999", 28, valueColor);
-    ui_status_wifi_volum =
-        &Element<TextWidget>(plate[2]->Object(), "network", std::nullopt, {1677, 26}, baseLayer + fontLayer + 3);
+    ui_status_wifi_volum = &Element<TextWidget>(plate[2]->Object(), "network", std::nullopt, {1677, 26});
     ui_status_wifi_volum->Set("size", 24);
     ui_status_wifi_volum->SetColor(kGreen);
     ui_status_wifi_volum->SetText("網路不錯");
-    ui_status_wifi_thumbnail_U01054 =
-        &Picture(plate[2]->Object(), "networkIcon", "U01054", std::nullopt, {1781, 18}, baseLayer + 2);
-    statusSettingBtn =
-        &Pressable(Picture(bar.Object(), "statusSettingBtn", "U01038", std::nullopt, {1826, 0}, baseLayer + 2));
+    ui_status_wifi_thumbnail_U01054 = &Picture(plate[2]->Object(), "networkIcon", "U01054", std::nullopt, {1781, 18});
+    statusSettingBtn = &Pressable(Picture(bar.Object(), "statusSettingBtn", "U01038", std::nullopt, {1826, 0}));
 }
 
 void GamePlayView::BuildSlideTweens() {

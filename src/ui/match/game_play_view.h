@@ -135,7 +135,6 @@ public:
     Handle<TweenPosition> twp;
     // The canvas that the display is drawn on; its middle is the origin of design-sheet conversions.
     Handle<Canvas> m_UIRoot;
-    int baseLayer = 10, fontLayer = 10;
     // The snake that the display follows each physics step. No match assigns it; a scene set-up may.
     Handle<DudavIzave> gSnake;
     bool IsReSkill = false;
@@ -203,9 +202,11 @@ private:
     void BuildSlideTweens();
     SceneObject& Group(const char* name, Handle<SceneObject>& anchorObject, Handle<SceneObject>& tween);
     template <class W>
-    W& Element(SceneObject& parent, const char* name, std::optional<Vec2> size, Vec2 position, int depth);
+    // Placed by the top-left corner on the design sheet; what is made later draws above what was made before.
+    W& Element(SceneObject& parent, const char* name, std::optional<Vec2> size, Vec2 position);
+    // Sized to its picture when no size is given.
     ImageWidget& Picture(SceneObject& parent, const char* name, const char* sprite, std::optional<Vec2> size,
-                         Vec2 position, int depth);
+                         Vec2 position);
     GamePlayViewButton& Pressable(ImageWidget& picture);
     // A text on the middle of its parent.
     TextWidget& Label(SceneObject& parent, const char* name, std::string_view text, int fontSize, Color color);
