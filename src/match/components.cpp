@@ -17,6 +17,7 @@
 #include "match/world/floor_items.h"
 #include "match/world/game_play_manager.h"
 #include "match/world/game_play_statistics.h"
+#include "match/world/older_handlers.h"
 #include "match/world/terrain.h"
 #include "match/world/world_manager.h"
 
@@ -27,6 +28,14 @@ void RegisterMatchComponents(ComponentRegistry& registry) {
     registry.Add<SnakePrefabs>("SnakePrefabs");
     registry.Add<SpeedUp>("SpeedUp");
     registry.Add<Tutorial::Main>("Tutorial.Main");
+    registry.Add<CharacterData>("CharacterData");
+    registry.Add<FoodEntity>("FoodEntity");
+    registry.Add<FoodManager>("FoodManager");
+    registry.Add<GameEndHandler>("GameEndHandler");
+    registry.Add<GameEventNotification>("GameEventNotification");
+    registry.Add<ObstacleEntity>("ObstacleEntity");
+    registry.Add<ObstacleManager>("ObstacleManager");
+    registry.Add<OlderHandlersDemo>("OlderHandlersDemo");
     registry.Add<ArenaMapEvent>("ArenaMapEvent");
     registry.Add<BattleData>("BattleData");
     registry.Add<ButtonStatus>("ButtonStatus");

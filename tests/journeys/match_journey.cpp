@@ -266,5 +266,17 @@ TEST_F(MatchJourney, AGameServerThatGoesDownInTheWaitingRoomLeadsBackToALobbyTha
     WaitFor("Lobby_PriceRoom/quickJoin");
 }
 
+// The first generation of feed receivers lives only in its developer scene, which feeds itself.
+TEST_F(Journey, TheOlderHandlersSceneStartsAndFeedsItself) {
+    StartServers();
+    StartGame({"--scene", "Scene_OlderHandlers"});
+    WaitForScene("Scene_OlderHandlers");
+    // A few rounds of its feed, which comes once a second.
+    const long start = Look().Frame;
+    WaitUntil("rounds of the feed", [&](const UiReport& report) { return report.Frame > start + 240; });
+    SavePicture("older_handlers");
+    QuitGame();
+}
+
 } // namespace
 } // namespace Vyperon

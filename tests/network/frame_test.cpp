@@ -83,6 +83,27 @@ TEST(Frame, TellsNullFromEmptyAndFollowsSharedReferences) {
     EXPECT_EQ(gamers[3]->DiamondValue, 1770);
 }
 
+// The first arenas' food: value records in arrays, where an absent list is not an empty one.
+TEST(Frame, CarriesTheFoodOfTheFirstArenas) {
+    FoodPacket sent;
+    sent.added = {FoodData{7, FoodType::Diamond, {1, 2, 3}}, FoodData{8, FoodType::SnakeDie, {}}};
+    sent.removed = {3};
+    const Bytes frame = Serialize::ToFrame({10, {{0, sent}}});
+    const std::string graph = [&] {
+        const Bytes bytes = Serialize::Decompress(frame);
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    EXPECT_THAT(graph, HasSubstr("GamingRoom.Gaming.Room.GameLogic.FoodSystem.FoodPacket"));
+    const auto food = Serialize::FromFrame(frame)->Parameters.Get<FoodPacket>(0);
+    EXPECT_TRUE(food.all.IsNull());
+    ASSERT_EQ(food.added.size(), 2u);
+    EXPECT_EQ(food.added[0].foodId, 7u);
+    EXPECT_EQ(food.added[0].foodCategory, FoodType::Diamond);
+    EXPECT_EQ(food.added[0].position.z(), 3);
+    EXPECT_EQ(food.added[1].foodCategory, FoodType::SnakeDie);
+    EXPECT_THAT(food.removed, ElementsAre(3u));
+}
+
 TEST(Frame, BindsByTypeNameAndLibraryButNotByVersion) {
     const Bytes graph = Serialize::Decompress(Fixture("tick"));
     EXPECT_NO_THROW(Serialize::ToObject(Replaced(graph, "Packet, Version=1", "Packet, Version=2")));

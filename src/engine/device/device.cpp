@@ -8,6 +8,8 @@
 #include "engine/math/random.h"
 #include "engine/scene/engine.h"
 
+#include <malloc.h>
+
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSysInfo>
@@ -84,6 +86,10 @@ std::string Device::TimeZoneId() {
     const std::string file = std::filesystem::read_symlink("/etc/localtime", ignored);
     const std::size_t folder = file.find(kFolder);
     return folder == std::string::npos ? "UTC" : file.substr(folder + kFolder.size());
+}
+
+void Device::ReclaimMemory() {
+    malloc_trim(0);
 }
 
 int Device::MemoryMegabytes() {

@@ -46,6 +46,8 @@ public:
     virtual std::string LocalAddress();
     virtual void Vibrate() {}
     virtual void KeepScreenOn() {}
+    // Hands the memory that the program has freed back to the system, all at once.
+    virtual void ReclaimMemory();
 
     virtual StoreBilling& Billing();
     virtual SocialLogin& Facebook();

@@ -87,6 +87,11 @@ void ImageWidget::SetTexture(const Texture& texture) {
     textureSprite_ = std::move(name);
 }
 
+void ImageWidget::SetNativeSize() {
+    const QImage picture = LoadSprite(Sprite());
+    SetSize(Vec2(picture.width(), picture.height()));
+}
+
 void ImageWidget::ForgetTexture() {
     if (!textureSprite_.empty())
         ForgetSprite(std::exchange(textureSprite_, {}));

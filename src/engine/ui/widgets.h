@@ -41,6 +41,8 @@ public:
     void SetSprite(std::string_view name) { Set("sprite", name); }
     // Shows pixels made at run time. The widget keeps a copy: later changes to the texture need another call.
     void SetTexture(const Texture& texture);
+    // Sizes the widget to its sprite's own picture at once, before the picture is drawn.
+    void SetNativeSize();
 
     void OnCreated() override;
 

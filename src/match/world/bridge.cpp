@@ -34,13 +34,13 @@ Hub::RoomType RoomTypeOf(JoinedRoom::EJoinRoomType joinType) {
 } // namespace
 
 void DudavIzaveBridge::ReadyVoting() {
-    static int votes = 0;
-    if (++votes > 1)
+    if (++i == 1)
         SendCheckpoint(MatchNotices::Checkpoint::GameInitFinish);
 }
 
 void DudavIzaveBridge::OnCreated() {
     inst = this;
+    i = 0;
     if ((rspView = Scenes::FindOfType<RespawnView>()))
         rspView->SetEnabled(false);
     if ((gpStatistics = Scenes::FindOfType<GamePlayStatistics>()))

@@ -21,7 +21,8 @@ public:
         MatchNotices::CheckpointPassed.Raise(checkpoint);
     }
     static void startGame() { SendCheckpoint(MatchNotices::Checkpoint::GameStart); }
-    // Every vote of the run but the first records that the match is set up.
+    // The readiness votes of this match. The first records that the match is set up.
+    static inline int i = 0;
     static void ReadyVoting();
 
     void OnCreated() override;

@@ -102,6 +102,9 @@ template <> constexpr WireType kWire<CollisionData>{"VyperGame.Gaming.SimpleGame
 template <> constexpr WireType kWire<SimpleGODebugData>{"VyperGame.Gaming.SimpleGame.SimpleGODebugData", kMainModule};
 template <> constexpr WireType kWire<SimpleGODebugPacket>{"VyperGame.Gaming.SimpleGame.SimpleGODebugPacket", kMainModule};
 template <> constexpr WireType kWire<RayDebugData>{"VyperGame.Packet.RayDebugData", kMainModule, true};
+template <> constexpr WireType kWire<FoodPacket>{"GamingRoom.Gaming.Room.GameLogic.FoodSystem.FoodPacket", kMainModule, true};
+template <> constexpr WireType kWire<FoodData>{"GamingRoom.Gaming.Room.GameLogic.FoodSystem.FoodData", kMainModule, true};
+template <> constexpr WireType kWire<FoodType>{"GamingRoom.Gaming.Room.GameLogic.FoodSystem.FoodType", kMainModule, true};
 // clang-format on
 
 // Tries each type that a Value may hold on the wire, until `visit` returns true.
@@ -118,7 +121,8 @@ using ValueTypes =
              GamerResultPacket, GamerIdentity, RoomPacket, PlayerPacket, Vector2, Vector3, EGamerState, ERoomType,
              ItemType, Skill::Category, ETerrainTrigger, Bytes, std::vector<int>, std::vector<std::uint32_t>,
              std::vector<float>, std::vector<WireText>, std::vector<Value>, std::vector<RoomPacket>,
-             std::vector<PlayerPacket>, std::vector<Vector3>, GameEvents, SimpleGODebugPacket>;
+             std::vector<PlayerPacket>, std::vector<Vector3>, GameEvents, SimpleGODebugPacket, FoodPacket, FoodData,
+             FoodType>;
 
 template <class T>
 concept Text = std::derived_from<T, std::string>;

@@ -283,4 +283,21 @@ struct SimpleGODebugPacket {
 
 } // namespace VyperGame
 
+// The food of the first arenas, with a full list or the changes since the last packet.
+enum class FoodType : std::uint8_t { Auto, SnakeDie, Diamond };
+
+struct FoodData {
+    std::uint32_t foodId = 0;
+    FoodType foodCategory = FoodType::Auto;
+    ExMath::Coordinate::Vector3 position;
+    VY_FIELDS(foodId, foodCategory, position)
+};
+
+struct FoodPacket {
+    WireList<FoodData> all;
+    WireList<FoodData> added;
+    WireList<std::uint32_t> removed;
+    VY_FIELDS(all, added, removed)
+};
+
 } // namespace Vyperon

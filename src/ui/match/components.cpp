@@ -6,6 +6,7 @@
 #include "ui/match/game_play_info.h"
 #include "ui/match/game_play_results.h"
 #include "ui/match/game_play_self.h"
+#include "ui/match/game_play_view.h"
 
 namespace Vyperon {
 
@@ -19,6 +20,7 @@ void RegisterMatchWindowComponents(ComponentRegistry& registry) {
     registry.Add<GamePlay_Settlement>("GamePlay_Settlement");
     registry.Add<GamePlay_TimeUp>("GamePlay_TimeUp");
     registry.Add<GamePlay_WinningAndDefeat>("GamePlay_WinningAndDefeat");
+    registry.Add<GamePlayView>("GamePlayView");
 }
 
 } // namespace Vyperon
