@@ -1,6 +1,7 @@
 #include "app/component_types.h"
 
 #include "combat/components.h"
+#include "devtools/components.h"
 #include "engine/ui/engine_components.h"
 #include "foundation/components.h"
 #include "match/components.h"
@@ -30,6 +31,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterMatchComponents(registry);
     RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
+    RegisterDeveloperComponents(registry);
 }
 
 } // namespace Vyperon
