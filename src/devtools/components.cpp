@@ -1,12 +1,25 @@
 #include "devtools/components.h"
 
+#include "devtools/account_tester.h"
+#include "devtools/camera_control.h"
+#include "devtools/frame_rate.h"
+#include "devtools/match_commands.h"
+#include "devtools/screenshot.h"
 #include "devtools/start_scene.h"
 #include "engine/scene/component_registry.h"
 
 namespace Vyperon {
 
 void RegisterDeveloperComponents(ComponentRegistry& registry) {
+    registry.Add<CameraControl>("CameraControl");
+    registry.Add<CheckOpenAmount>("CheckOpenAmount");
+    registry.Add<FPSDisplay>("FPSDisplay");
+    registry.Add<FPSTester>("FPSTester");
+    registry.Add<J_FPSTOH>("J_FPSTOH");
+    registry.Add<OptionTester>("OptionTester");
+    registry.Add<ScreenTexture2DReadPixels>("ScreenTexture2DReadPixels");
     registry.Add<StartScene>("StartScene");
+    registry.Add<VersionFunctionManager>("VersionFunctionManager");
 }
 
 } // namespace Vyperon

@@ -81,7 +81,10 @@ void TextWidget::OnCreated() {
 }
 
 void ButtonWidget::OnCreated() {
-    OnSignal("clicked", [this] { OnClick.Raise(); });
+    OnSignal("clicked", [this] {
+        OnClick.Raise();
+        Invoke(onClick);
+    });
     OnSignal("pressedChanged", [this] {
         const auto notice = Get("pressed").As<bool>() ? &IPointerHandler::OnPointerDown : &IPointerHandler::OnPointerUp;
         Item().SendPointerEvent(notice, {.Position = Input::PointerPosition()});
@@ -89,7 +92,10 @@ void ButtonWidget::OnCreated() {
 }
 
 void SliderWidget::OnCreated() {
-    OnSignal("valueChanged", [this] { OnValueChanged.Raise(Value()); });
+    OnSignal("valueChanged", [this] {
+        OnValueChanged.Raise(Value());
+        Invoke(onValueChanged);
+    });
 }
 
 void DropdownWidget::OnCreated() {

@@ -2,6 +2,7 @@
 // control becomes the right kind by itself.
 #pragma once
 
+#include "engine/ui/event_list.h"
 #include "engine/ui/widget.h"
 
 namespace Vyperon {
@@ -67,6 +68,10 @@ private:
 // Pointer handlers beside it get its down and up.
 class ButtonWidget final : public Widget {
 public:
+    // What scene data has a click do, after OnClick.
+    EventList onClick;
+    VY_FIELDS_WITH_BASE(Widget, onClick)
+
     ButtonWidget() { Source = "Tappable"; }
 
     bool IsInteractable() { return Get("interactable").As<bool>(); }
@@ -88,6 +93,9 @@ public:
 
     // Raised for the player's changes and the code's.
     Event<float> OnValueChanged;
+    // What scene data has a change do, after OnValueChanged.
+    EventList onValueChanged;
+    VY_FIELDS_WITH_BASE(Widget, onValueChanged)
 
     void OnCreated() override;
 };
@@ -96,7 +104,8 @@ class InputWidget final : public Widget {
 public:
     InputWidget() { Source = "TextField"; }
 
-    std::string Text() { return Get("text").As<std::string>(); }
+    // As typed, or as last set.
+    std::string Text() { return Get("typedText").As<std::string>(); }
     void SetText(std::string_view text) { Set("text", text); }
 };
 
