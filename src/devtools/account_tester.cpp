@@ -8,9 +8,9 @@ namespace Vyperon {
 
 namespace {
 
-// Logs the answer of a test command under its name.
+// Logs the answer of a test command.
 template <class Command>
-void Report(std::string_view name) {
+void Report(std::string_view success, std::string_view failure) {
     typename Command::Result result;
     try {
         result = Command().Request();
@@ -18,9 +18,9 @@ void Report(std::string_view name) {
         result.Msg = error.what();
     }
     if (result.Code == ECode::Ok)
-        Log::Info("{}.Result=>success=>{}", name, result.Msg);
+        Log::Info("{}{}", success, result.Msg);
     else
-        Log::Info("{}.Result=>false=> Code: {} Msg: {}", name, EnumName(result.Code), result.Msg);
+        Log::Info("{}{} Msg: {}", failure, EnumName(result.Code), result.Msg);
 }
 
 } // namespace
@@ -38,12 +38,12 @@ void OptionTester::OnCreated() {
 }
 
 void OptionTester::DeleteAccount() {
-    Report<Vyperon::DeleteAccount>("DeleteAccount");
+    Report<Vyperon::DeleteAccount>("DeleteAccount.Result=>success=>", "DeleteAccount.Result=>false=> Code: ");
     Quit();
 }
 
 void OptionTester::AddAllSkin() {
-    Report<Vyperon::AddAllSkin>("AddAllSkin");
+    Report<Vyperon::AddAllSkin>("AddAllSkin.Result=>success=>", "AddAllSkin.Result=>false=> Code: ");
 }
 
 void OptionTester::Quit() {

@@ -1,10 +1,12 @@
 #include "devtools/components.h"
 
 #include "devtools/account_tester.h"
+#include "devtools/block_map.h"
 #include "devtools/camera_control.h"
 #include "devtools/frame_rate.h"
 #include "devtools/match_commands.h"
 #include "devtools/screenshot.h"
+#include "devtools/shader_editors.h"
 #include "devtools/start_scene.h"
 #include "engine/scene/component_registry.h"
 
@@ -15,9 +17,12 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<CheckOpenAmount>("CheckOpenAmount");
     registry.Add<FPSDisplay>("FPSDisplay");
     registry.Add<FPSTester>("FPSTester");
+    registry.Add<GSFEditor>("GSFEditor");
     registry.Add<J_FPSTOH>("J_FPSTOH");
+    registry.Add<MapGeneration>("MapGeneration");
     registry.Add<OptionTester>("OptionTester");
     registry.Add<ScreenTexture2DReadPixels>("ScreenTexture2DReadPixels");
+    registry.Add<SetShader>("SetShader");
     registry.Add<StartScene>("StartScene");
     registry.Add<VersionFunctionManager>("VersionFunctionManager");
 }

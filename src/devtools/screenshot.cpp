@@ -11,7 +11,7 @@ ScreenTexture2DReadPixels::ScreenTexture2DReadPixels() {
 }
 
 void ScreenTexture2DReadPixels::StartScreenShoot() {
-    StartRoutine(ScreenShoot(Engine::Current().DataDirectory() / "ReadPixels.png"));
+    StartRoutine(ScreenShoot(Engine::Current().DataDirectory().string() + "/ReadPixels.png"));
 }
 
 Routine ScreenTexture2DReadPixels::ScreenShoot(std::filesystem::path filePath) {

@@ -91,6 +91,12 @@ void ButtonWidget::OnCreated() {
     });
 }
 
+void InputWidget::OnCreated() {
+    Widget::OnCreated();
+    if (initialText_)
+        SetText(*initialText_);
+}
+
 void SliderWidget::OnCreated() {
     OnSignal("valueChanged", [this] {
         OnValueChanged.Raise(Value());

@@ -102,11 +102,22 @@ public:
 
 class InputWidget final : public Widget {
 public:
+    template <class Self, class Visit>
+    static void ListFields(Visit&& visit) {
+        Widget::ListFields<Widget>(visit);
+        visit("Text", &Self::initialText_);
+    }
+
     InputWidget() { Source = "TextField"; }
 
     // As typed, or as last set.
     std::string Text() { return Get("typedText").As<std::string>(); }
     void SetText(std::string_view text) { Set("text", text); }
+
+    void OnCreated() override;
+
+private:
+    std::optional<std::string> initialText_;
 };
 
 class DropdownWidget final : public Widget {
