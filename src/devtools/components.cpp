@@ -5,6 +5,7 @@
 #include "devtools/camera_control.h"
 #include "devtools/frame_rate.h"
 #include "devtools/match_commands.h"
+#include "devtools/old_harness.h"
 #include "devtools/screenshot.h"
 #include "devtools/shader_editors.h"
 #include "devtools/start_scene.h"
@@ -21,6 +22,9 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<J_FPSTOH>("J_FPSTOH");
     registry.Add<MapGeneration>("MapGeneration");
     registry.Add<OptionTester>("OptionTester");
+    registry.Add<SnakeBodyManager>("SnakeBodyManager");
+    registry.Add<SnakeController>("SnakeController");
+    registry.Add<SnakeMoveReceiver>("SnakeMoveReceiver");
     registry.Add<ScreenTexture2DReadPixels>("ScreenTexture2DReadPixels");
     registry.Add<SetShader>("SetShader");
     registry.Add<StartScene>("StartScene");
