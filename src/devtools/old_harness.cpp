@@ -134,8 +134,8 @@ void SnakeMoveReceiver::Follow(SnakeController& controller, const Gamer& gamer) 
     if (&gamer == &state->Gamers.front())
         Log::Debug("NodeLength: {}", gamer.NodeLength);
     std::vector<Vec3> nodes;
-    for (const auto& node : gamer.Information_character.Body.Nodes)
-        nodes.push_back(node ? PacketToSnake::ToVector3(node->Position) : Vec3(0));
+    for (const Gamer::Node& node : gamer.Information_character.Body.Nodes)
+        nodes.push_back(PacketToSnake::ToVector3(node.Position));
     controller.UpdateOnlineBodies(nodes);
 }
 

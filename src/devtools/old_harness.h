@@ -7,43 +7,12 @@
 #include "foundation/collections/game_obj_pool.h"
 #include "match/snake/snake.h"
 #include "network/packets/direction.h"
-#include "network/packets/records.h"
+#include "network/packets/older_records.h"
 
 namespace Vyperon {
 
 class GameProcess;
 using VyperPacket::EGamerState;
-
-namespace GamingServer::Gaming::Packet {
-
-struct Body {
-    std::array<float, 3> Position{};
-};
-
-// What the harness reads of a player in the older state.
-struct Gamer {
-    std::uint8_t PlayerId = 0, HeroId = 0;
-    EGamerState State = EGamerState::None;
-    struct {
-        std::array<float, 3> Position{};
-        Controller::Direction::D32 Rotation{};
-    } Information_position;
-    struct {
-        float MoveSpeed = 0, RotateSpeed = 0;
-        struct {
-            float NodeDistance = 0;
-            std::vector<std::optional<Packet::Body>> Nodes;
-        } Body;
-    } Information_character;
-    float NodeLength = 0;
-};
-
-struct WorldState {
-    float GamingTime = 0;
-    std::vector<Gamer> Gamers;
-};
-
-} // namespace GamingServer::Gaming::Packet
 
 // The pool "body" of body objects.
 class SnakeBodyManager final : public Component {

@@ -22,8 +22,7 @@ protected:
         gamer.Information_position.Position = {2.0f * id, 0, 0};
         gamer.NodeLength = length;
         for (int node = 0; node < nodes; ++node)
-            gamer.Information_character.Body.Nodes.push_back(
-                GamingServer::Gaming::Packet::Body{{2.0f * id, 0, -0.5f * node}});
+            gamer.Information_character.Body.Nodes.push_back({{2.0f * id, 0, -0.5f * node}});
         return gamer;
     }
     void Show(std::vector<Gamer> gamers) {
