@@ -6,6 +6,7 @@
 #include "devtools/frame_rate.h"
 #include "devtools/match_commands.h"
 #include "devtools/old_harness.h"
+#include "devtools/older_display.h"
 #include "devtools/screenshot.h"
 #include "devtools/shader_editors.h"
 #include "devtools/start_scene.h"
@@ -20,7 +21,9 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<FPSTester>("FPSTester");
     registry.Add<GSFEditor>("GSFEditor");
     registry.Add<J_FPSTOH>("J_FPSTOH");
+    registry.Add<GamerAgent>("GamerAgent");
     registry.Add<MapGeneration>("MapGeneration");
+    registry.Add<Node>("Node");
     registry.Add<OptionTester>("OptionTester");
     registry.Add<SnakeBodyManager>("SnakeBodyManager");
     registry.Add<SnakeController>("SnakeController");

@@ -1,4 +1,5 @@
 #include "devtools/old_harness.h"
+#include "devtools/older_display.h"
 #include "tests/support/game_test.h"
 
 namespace Vyperon {
@@ -67,6 +68,36 @@ TEST_F(OldHarnessTest, AControllerGivesItsTailEndBackFirst) {
     EXPECT_EQ(snake.BodyLength(), 5);
     EXPECT_EQ(snake.Die().size(), 5u);
     EXPECT_EQ(snake.BodyGoCount(), 0);
+}
+
+TEST_F(OldHarnessTest, TheOlderDisplayTurnsToTheHeadingAndGrowsANodeEachFrame) {
+    GamerAgent& agent = *Scenes::FindOfType<GamerAgent>();
+    EXPECT_EQ(agent.AngleofAspect[1], (std::array<float, 3>{0, 0, 1}));
+    EXPECT_EQ(agent.AngleofAspect[9], (std::array<float, 3>{1, 0, 0}));
+    EXPECT_NEAR(agent.AngleofAspect[2][0], 0.19509f, 1e-5f);
+    EXPECT_EQ(agent.AngleofAspect[0], (std::array<float, 3>{}));
+    ASSERT_EQ(agent.Bodys.size(), 1u);
+    EXPECT_EQ(agent.Bodys[0]->Position(), Vec3(0, 0, -1)) << "one unit behind";
+
+    Gamer gamer = Player(4, 3, 3);
+    gamer.Information_position.Rotation = static_cast<Controller::Direction::D32>(9);
+    gamer.Information_character.RotateSpeed = 0.5f;
+    gamer.Information_character.Body.NodeDistance = 0.5f;
+    agent.UpdateState(gamer);
+    engine.Run(0.02, 0.02);
+    EXPECT_EQ(agent.targetAngle, 90);
+    EXPECT_NEAR(agent.Object().EulerAngles().y, 45, 0.01f) << "half way, the short way round";
+    EXPECT_EQ(agent.Bodys.size(), 2u);
+    EXPECT_EQ(GamerAgent::head, Vec3(8, 0, 0));
+    EXPECT_EQ(agent.Bodys[1]->Get<Node>()->PlayerId, 4);
+    engine.Run(0.2, 0.02);
+    ASSERT_EQ(agent.Bodys.size(), 3u);
+    EXPECT_EQ(agent.Bodys[2]->Position(), Vec3(8, 0, -1));
+
+    agent.DestoryState();
+    engine.Run(0.02);
+    EXPECT_EQ(Scenes::Find("SnakeSubBody"), nullptr);
+    EXPECT_EQ(Scenes::FindOfType<GamerAgent>(), nullptr);
 }
 
 } // namespace
