@@ -50,6 +50,10 @@ TEST_F(FrameRatePanelsTest, TheSixthQuickTapShowsThePanelAndTheNinthHidesIt) {
         Pause();
     }
     EXPECT_FALSE(Panel().IsActive());
+
+    Scenes::Find("DeveloperPanels")->Destroy();
+    engine.Run(0.05);
+    EXPECT_EQ(J_FPSTOH::Inst, nullptr) << "no pointer outlives the panel";
 }
 
 TEST_F(FrameRatePanelsTest, ThePanelSetsTheTargetRateAndStaysAcrossScenes) {
