@@ -7,6 +7,7 @@
 #include "devtools/match_commands.h"
 #include "devtools/old_harness.h"
 #include "devtools/older_display.h"
+#include "devtools/press_calls.h"
 #include "devtools/screenshot.h"
 #include "devtools/shader_editors.h"
 #include "devtools/start_scene.h"
@@ -25,6 +26,7 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<MapGeneration>("MapGeneration");
     registry.Add<Node>("Node");
     registry.Add<OptionTester>("OptionTester");
+    registry.Add<SkillTestButtObj>("SkillTestButtObj");
     registry.Add<SnakeBodyManager>("SnakeBodyManager");
     registry.Add<SnakeController>("SnakeController");
     registry.Add<SnakeMoveReceiver>("SnakeMoveReceiver");

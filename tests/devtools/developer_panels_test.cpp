@@ -86,6 +86,27 @@ TEST_F(FrameRatePanelsTest, APictureOfTheScreenReplacesTheLastOne) {
     WaitUntil("the picture", [&] { return ReadFile(picture).value_or("").starts_with("\x89PNG"); });
 }
 
+// A skill test button aims while held and casts when let go: here the press shows one mark and the release another.
+TEST_F(GameTest, APressButtonCallsOnItsPressAndOnItsRelease) {
+    const TemporaryAssets assets{{"scenes/Scene_PressTest.json", R"({"objects": [
+        {"name": "Press", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Held", "active": false}, {"name": "Cast", "active": false},
+          {"name": "Button", "components": [{"type": "ButtonWidget", "SizeDelta": [300, 300]},
+            {"type": "SkillTestButtObj", "Down_Event": [{"Target": "/Press/Held", "Command": "SetActive", "Argument": true}],
+             "Up_Event": [{"Target": "/Press/Cast", "Command": "SetActive", "Argument": true}]}]}]}]})"}};
+    Scenes::Load("Scene_PressTest");
+    WaitForScene("Scene_PressTest");
+    Ui::Settle();
+    const Vec2 middle = Ui::PlaceOf("Button");
+    Ui::Press(middle);
+    engine.Run(0.05);
+    EXPECT_TRUE(Scenes::Find("Press")->Find("Held")->IsActive());
+    EXPECT_FALSE(Scenes::Find("Press")->Find("Cast")->IsActive());
+    Ui::Release(middle);
+    engine.Run(0.05);
+    EXPECT_TRUE(Scenes::Find("Press")->Find("Cast")->IsActive());
+}
+
 class OverviewCameraTest : public GameTest {
 protected:
     OverviewCameraTest() {
