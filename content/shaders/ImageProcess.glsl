@@ -17,14 +17,7 @@ uniform float _OverlayAmount = 0.0;
 uniform float _Brightness = 1.0;
 uniform float _Contrast = 1.0;
 uniform float _Saturate = 1.0;
-varying vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    vUv = aUv;
-    gl_Position = vec4(aPosition.xy * 2.0, 0.0, 1.0);
-}
-#endif
+#include "screen_pass.inc"
 
 #ifdef FRAGMENT
 void main() {

@@ -2,6 +2,7 @@
 
 #include "combat/components.h"
 #include "devtools/components.h"
+#include "devtools/prototype/components.h"
 #include "engine/ui/engine_components.h"
 #include "foundation/components.h"
 #include "match/components.h"
@@ -32,6 +33,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     RegisterCombatComponents(registry);
     RegisterEffectComponents(registry);
     RegisterDeveloperComponents(registry);
+    RegisterPrototypeComponents(registry);
 }
 
 } // namespace Vyperon

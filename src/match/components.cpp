@@ -6,6 +6,7 @@
 #include "match/control/player_move.h"
 #include "match/markers/head_markers.h"
 #include "match/markers/notices.h"
+#include "match/offline/tutorial_prototype.h"
 #include "match/snake/segment_components.h"
 #include "match/snake/snake_head.h"
 #include "match/sound/match_sounds.h"
@@ -23,6 +24,9 @@ namespace Vyperon {
 
 void RegisterMatchComponents(ComponentRegistry& registry) {
     registry.Add<ArenaMap>("ArenaMap");
+    registry.Add<SnakePrefabs>("SnakePrefabs");
+    registry.Add<SpeedUp>("SpeedUp");
+    registry.Add<Tutorial::Main>("Tutorial.Main");
     registry.Add<ArenaMapEvent>("ArenaMapEvent");
     registry.Add<BattleData>("BattleData");
     registry.Add<ButtonStatus>("ButtonStatus");

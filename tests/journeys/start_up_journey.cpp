@@ -62,8 +62,14 @@ TEST_F(Journey, DevelopersStartOnTheScenesThatHelpLists) {
     EXPECT_NE(refusedCode, 0);
     EXPECT_THAT(refused, HasSubstr("not a developer scene"));
 
-    // The rental shop shows the account, so the game logs in on its way there.
     StartServers();
+    StartGame({"--scene", "Scene_Prototype"});
+    WaitForScene("Scene_Prototype");
+    Click("Snake_AddBody");
+    Click("NewSnakeAI");
+    QuitGame();
+
+    // The rental shop shows the account, so the game logs in on its way there.
     StartGame({"--scene", "Scene_RentalShop"});
     WaitForScene("Scene_RentalShop");
     const std::string firstHero = WaitFor("RentalShop_Self/name").Text;

@@ -104,6 +104,23 @@ TEST_F(OfflineTest, ButtonsAndTheSpaceBarSpeedUpAndJump) {
     EXPECT_LT(rig.View(0).Head()->Position().y, 0.1);
 }
 
+TEST_F(MatchTest, TheDebugRoomsRingLeavesTheRemainderOfItsDegreesBeforeTheFirstSnake) {
+    const auto degreesOf = [](const Vec3& place) {
+        return std::fmod(std::atan2(place.z, place.x) * kRadToDeg + 360, 360.0f);
+    };
+    rig.Enter(Room::DebugOffLine);
+    EXPECT_EQ(Scenes::FindOfType<standardTest>()->perDeg, 18);
+    for (int id = 0; id < 20; ++id)
+        EXPECT_NEAR(degreesOf(MainCaculate::Inst->Character(id).Head().Position()), 18 * id, 0.5f) << "snake " << id;
+
+    // Seven stand 51 degrees apart, the last at 306, with 54 before the first.
+    for (int id = 0; id < 7; ++id) {
+        const Vec3 place = standardTest::BornPlace(id, 7, 20);
+        EXPECT_NEAR(degreesOf(place), 51 * id, 1e-3f) << "snake " << id;
+        EXPECT_NEAR(glm::length(place), 20, 1e-4f);
+    }
+}
+
 struct TrainingTest : MatchTest {
     using Response = train::Response;
 

@@ -150,4 +150,11 @@ void ParticleSystem::Draw(DrawList& list) {
     }
 }
 
+void ParticleSystem::SetParticles(std::vector<Particle> particles) {
+    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (std::ssize(particles) > maxParticles)
+        particles.resize(std::max(maxParticles, 0));
+    particles_ = std::move(particles);
+}
+
 } // namespace Vyperon

@@ -70,18 +70,22 @@ public:
     bool IsPlaying() const { return isEmitting_ || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
+    struct Particle {
+        Vec3 position, velocity;
+        Color color;
+        float size, angle, spin;
+        float age, lifetime; // seconds
+    };
+    // The live particles of this system alone. Setting drops those whose age has reached their lifetime, and any past
+    // maxParticles.
+    const std::vector<Particle>& GetParticles() const { return particles_; }
+    void SetParticles(std::vector<Particle> particles);
+
     void OnEnabled() override;
     void OnDisabled() override;
     void OnLateFrame() override;
 
 private:
-    struct Particle {
-        Vec3 position, velocity;
-        Color color;
-        float size, angle, spin;
-        float age, lifetime;
-    };
-
     void Begin();
     void Advance(float seconds);
     void Emit(int count);

@@ -7,11 +7,16 @@
 
 namespace Vyperon {
 
+Vec3 standardTest::BornPlace(int id, int count, float radius) {
+    const int degrees = count > 0 ? 360 / count : 0;
+    const float angle = static_cast<float>(degrees * id) * kDegToRad;
+    return Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
+}
+
 void standardTest::OnStart() {
-    for (int id = 0; id < characterNum; ++id) {
-        const float angle = static_cast<float>(360 / characterNum * id) * kDegToRad;
-        MainCaculate::Inst->CreateSnake(Vec3(std::cos(angle), 0, std::sin(angle)) * bornRadius, id);
-    }
+    perDeg = characterNum > 0 ? 360 / characterNum : 0;
+    for (int id = 0; id < characterNum; ++id)
+        MainCaculate::Inst->CreateSnake(BornPlace(id, characterNum, bornRadius), id);
 }
 
 void standardTest::OnFrame() {
@@ -36,7 +41,7 @@ void standardTest::OnPhysicsStep() {
             simulation.characterDel(static_cast<int>(slot));
 
     // Each chases the nearest one before it that is still there.
-    const int pointer = characterNum > 0 ? ticker++ % characterNum : 0;
+    pointer = characterNum > 0 ? ticker++ % characterNum : 0;
     if (pointer == MainCaculate::kPlayerSlot || pointer >= std::ssize(characters) || !characters[pointer])
         return;
     int target = pointer - 1;

@@ -2,6 +2,7 @@
 // Fallen computer snakes leave after a moment. End pauses, Home goes on, and + skips to the next colour theme.
 #pragma once
 
+#include "engine/math/math.h"
 #include "engine/scene/scene_object.h"
 
 namespace Vyperon {
@@ -12,6 +13,15 @@ public:
     float bornRadius = 20;
     std::uint8_t youWantSkinName = 1;
     bool debugColider = false;
+
+    // Degrees between neighbours on the ring, in whole numbers, so that 7 snakes stand 51 degrees apart and leave a
+    // wider gap between the last and the first.
+    int perDeg = 0;
+    // The snake that this physics step steers.
+    int pointer = 0;
+
+    // Where snake `id` of `count` is born on a ring of this radius.
+    static Vec3 BornPlace(int id, int count, float radius);
 
     void OnStart() override;
     void OnFrame() override;
