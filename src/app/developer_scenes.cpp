@@ -10,15 +10,22 @@ namespace Vyperon {
 std::vector<DeveloperScene> DeveloperScenes() {
     std::vector<DeveloperScene> scenes;
     for (const std::string& name : Assets::Names("scenes")) {
-        std::string about;
+        DeveloperScene scene{.name = name};
         ReadJsonText(Assets::Read("scenes", name), {.source = name}, [&](const JsonReader& file) {
             if (const auto text = file.Find("about"))
-                about = text->Text();
+                scene.about = text->Text();
+            if (const auto login = file.Find("login"))
+                scene.needsLogin = login->Bool();
         });
-        if (!about.empty())
-            scenes.push_back({name, std::move(about)});
+        if (!scene.about.empty())
+            scenes.push_back(std::move(scene));
     }
     return scenes;
+}
+
+const DeveloperScene* FindDeveloperScene(const std::vector<DeveloperScene>& scenes, std::string_view name) {
+    const auto found = std::ranges::find(scenes, name, &DeveloperScene::name);
+    return found == scenes.end() ? nullptr : &*found;
 }
 
 std::string DeveloperScenesHelp() {

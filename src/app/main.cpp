@@ -1,6 +1,7 @@
 // The game.
 #include "app/developer_scenes.h"
 #include "app/set_up.h"
+#include "devtools/start_scene.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/settings.h"
@@ -16,6 +17,8 @@ using namespace Vyperon;
 namespace {
 
 constexpr const char* kStartScene = "Scene_Start";
+// Logs in, then goes to the scene that was asked for.
+constexpr const char* kDeveloperStartScene = "Scene_DeveloperStart";
 
 void Play(const std::filesystem::path& dataDirectory, const std::filesystem::path& reportFile,
           const std::string& scene) {
@@ -27,7 +30,14 @@ void Play(const std::filesystem::path& dataDirectory, const std::filesystem::pat
     SetUpGame(engine);
     Audio::OpenDevice();
     Engine::Service<UiReporter>().WriteTo(reportFile);
-    Scenes::Load(scene);
+    const std::vector<DeveloperScene> developerScenes = DeveloperScenes();
+    if (const DeveloperScene* developerScene = FindDeveloperScene(developerScenes, scene);
+        developerScene && developerScene->needsLogin) {
+        Engine::Service<StartSceneRequest>().scene = scene;
+        Scenes::Load(kDeveloperStartScene);
+    } else {
+        Scenes::Load(scene);
+    }
     host.Run(engine);
 }
 
@@ -48,9 +58,8 @@ int main(int argumentCount, char** arguments) {
     commandLine.add_option("--scene", scene, "For developers: start on this scene instead of the game's start")
         ->type_name("NAME")
         ->check([](const std::string& name) {
-            for (const DeveloperScene& known : DeveloperScenes())
-                if (known.name == name)
-                    return std::string();
+            if (FindDeveloperScene(DeveloperScenes(), name))
+                return std::string();
             return fmt::format("'{}' is not a developer scene; --help lists them", name);
         });
     commandLine.footer([] { return DeveloperScenesHelp(); });

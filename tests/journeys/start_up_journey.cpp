@@ -68,6 +68,19 @@ TEST_F(Journey, DevelopersStartOnTheScenesThatHelpLists) {
     Click("Snake_AddBody");
     Click("NewSnakeAI");
     QuitGame();
+
+    // The rental shop shows the account, so the game logs in on its way there.
+    StartGame({"--scene", "Scene_RentalShop"});
+    WaitForScene("Scene_RentalShop");
+    const std::string firstHero = WaitFor("RentalShop_Self/name").Text;
+    EXPECT_NE(firstHero, "");
+    EXPECT_NE(WaitFor("RentalShop_Self/diamonds").Text, "");
+    Click("RentalShop_Self/hero2");
+    WaitUntil("the second hero", [&](const UiReport& report) {
+        const auto name = report.Find("RentalShop_Self/name");
+        return name && name->Text != firstHero;
+    });
+    SavePicture("rental_shop");
 }
 
 } // namespace

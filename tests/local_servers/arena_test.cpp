@@ -152,7 +152,8 @@ TEST(ArenaTest, ComputerPlayersGrowFightAndLoseNoDiamond) {
 // Slots 0 and 1 are played by clients; outside a raid slot 2 is a computer's.
 struct Fight {
     explicit Fight(bool isRaid) : arena(isRaid) {
-        tables.Damage.Init(R"([{"ID": "Bite", "Value": 4}, {"ID": "Doom", "Value": 999}])");
+        tables.Damage.Init(R"([{"ID": "Bite", "Value": 4}, {"ID": "Doom", "Value": 999},
+                              {"ID": "TurtleLightning", "Value": 999}])");
         tables.Skill.Init(R"([{"ID": 3, "CD": 5}])");
         tables.SkillEffect.Init(
             R"([{"ID": 1, "DurationTime": 2, "Damage": 3}, {"ID": 2, "DurationTime": 9, "Defense": 50}])");
@@ -260,6 +261,35 @@ TEST(CombatTest, TheFirstPlayerLeadsTheRaid) {
     raid.Say(0, "CN_Player_SetResurrection:101,1e30,0,0");
     EXPECT_TRUE(raid[101].isAlive && raid[101].skin == 1);
     EXPECT_LT(glm::length(raid[101].head), Arena::kRadius);
+}
+
+// The developer panels kill, revive and move a snake with the texts that the raid's script sends for its monsters.
+TEST(CombatTest, KillReviveAndMoveTextsReachOnlyWhatTheSenderMayName) {
+    Fight raid(true);
+    raid.Say(0, "CN_NewMonster:S012,5,0,5");
+    const Vec3 leaderHead = raid[0].head, ownHead = raid[1].head;
+    for (const char* text : {"CN_ApplayDamage:0/0/TurtleLightning/0", "CN_ApplayDamage:101/0/TurtleLightning/101",
+                             "CN_ApplayDamage:1/0/TurtleLightning/0", "CN_Player_SetPos:0,9,0,9",
+                             "CN_Player_SetPos:1,9,0,9", "CN_Player_SetPos:101,9,0,9"})
+        raid.Say(1, text);
+    EXPECT_TRUE(raid[0].isAlive && raid[1].isAlive && raid[101].isAlive);
+    EXPECT_EQ(raid[0].head, leaderHead);
+    EXPECT_EQ(raid[1].head, ownHead);
+    EXPECT_NE(raid[101].head, Vec3(9, 0, 9));
+
+    raid.Say(1, "CN_ApplayDamage:1/0/TurtleLightning/1");
+    raid.Say(0, "CN_ApplayDamage:0/0/TurtleLightning/0");
+    ASSERT_FALSE(raid[0].isAlive || raid[1].isAlive) << "each may strike itself down";
+    raid.Say(1, "CN_Player_SetResurrection:0,0,0,0");
+    raid.Say(0, "CN_Player_SetResurrection:1,0,0,0");
+    EXPECT_FALSE(raid[0].isAlive || raid[1].isAlive) << "nobody revives another player";
+    raid.Say(1, "CN_Player_SetResurrection:1,2,0,2");
+    EXPECT_TRUE(raid[1].isAlive);
+
+    Fight standard(false);
+    standard.Say(0, "CN_ApplayDamage:0/0/TurtleLightning/0");
+    standard.Say(0, "CN_Player_SetResurrection:0,0,0,0");
+    EXPECT_FALSE(standard[0].isAlive) << "outside the raid the server revives";
 }
 
 } // namespace

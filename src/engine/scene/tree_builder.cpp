@@ -44,8 +44,8 @@ TreeBuilder::Holder TreeBuilder::MakeHolder() {
 TreeBuilder::Holder TreeBuilder::ReadScene(std::string_view json, std::string_view source) {
     Holder holder = MakeHolder();
     ReadJsonText(json, {.strict = true, .source = source}, [&](const JsonReader& file) {
-        // "about" tells developers what a scene that the game never opens is for.
-        file.CheckKeys({"objects", "about"});
+        // "about" tells developers what a scene that the game never opens is for, and "login" that it needs an account.
+        file.CheckKeys({"objects", "about", "login"});
         const JsonReader list = file.Require("objects");
         std::vector<JsonReader> objects;
         for (std::size_t i = 0; i < list.Size(); ++i)

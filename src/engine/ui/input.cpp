@@ -12,6 +12,8 @@ using Keys = std::set<std::string, std::less<>>;
 std::vector<Touch> touches;
 Vec2 pointerPosition;
 Vec3 acceleration{0};
+float scrollSteps = 0;
+bool isPointerKnown = false;
 Keys pressedKeys, heldKeys, releasedKeys;
 
 Touch* FindTouch(int id) {
@@ -77,12 +79,32 @@ void MoveTouch(int id, Vec2 position) {
     if (Touch* touch = FindTouch(id); touch && !touch->Ended) {
         touch->Position = position;
         pointerPosition = touches.front().Position;
+        isPointerKnown = true;
     }
 }
 
 void ReleaseTouch(int id) {
     if (Touch* touch = FindTouch(id))
         touch->Ended = true;
+}
+
+bool IsPointerKnown() {
+    return isPointerKnown;
+}
+
+float ScrollWheel() {
+    return scrollSteps;
+}
+
+void HoverPointer(Vec2 position) {
+    if (touches.empty()) {
+        pointerPosition = position;
+        isPointerKnown = true;
+    }
+}
+
+void Scroll(float steps) {
+    scrollSteps += steps;
 }
 
 void SetKey(std::string_view key, bool held) {
@@ -103,6 +125,7 @@ void EndFrame() {
         touch.Began = false;
     pressedKeys.clear();
     releasedKeys.clear();
+    scrollSteps = 0;
 }
 
 } // namespace Vyperon::Input

@@ -24,8 +24,12 @@ struct Touch {
 namespace Input {
 
 const std::vector<Touch>& Touches();
-// Where the first finger is or last was.
+// Where the first finger is or last was, or where the mouse hovers.
 Vec2 PointerPosition();
+// False until a finger or the mouse has been on the window.
+bool IsPointerKnown();
+// Steps of the mouse wheel in this frame, positive when it turns away from the player.
+float ScrollWheel();
 bool PointerPressed();
 bool PointerHeld();
 bool PointerReleased();
@@ -46,6 +50,9 @@ void SetAcceleration(Vec3 acceleration);
 void PressTouch(int id, Vec2 position);
 void MoveTouch(int id, Vec2 position);
 void ReleaseTouch(int id);
+// A mouse that moves with no button held.
+void HoverPointer(Vec2 position);
+void Scroll(float steps);
 void SetKey(std::string_view key, bool held);
 void ReleaseKeys();
 void EndFrame();

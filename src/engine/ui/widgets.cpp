@@ -132,15 +132,27 @@ void TextWidget::OnCreated() {
 }
 
 void ButtonWidget::OnCreated() {
-    OnSignal("clicked", [this] { OnClick.Raise(); });
+    OnSignal("clicked", [this] {
+        OnClick.Raise();
+        Invoke(onClick);
+    });
     OnSignal("pressedChanged", [this] {
         const auto notice = Get("pressed").As<bool>() ? &IPointerHandler::OnPointerDown : &IPointerHandler::OnPointerUp;
         Item().SendPointerEvent(notice, {.Position = Input::PointerPosition()});
     });
 }
 
+void InputWidget::OnCreated() {
+    Widget::OnCreated();
+    if (initialText_)
+        SetText(*initialText_);
+}
+
 void SliderWidget::OnCreated() {
-    OnSignal("valueChanged", [this] { OnValueChanged.Raise(Value()); });
+    OnSignal("valueChanged", [this] {
+        OnValueChanged.Raise(Value());
+        Invoke(onValueChanged);
+    });
 }
 
 void DropdownWidget::OnCreated() {

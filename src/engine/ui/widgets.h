@@ -2,6 +2,7 @@
 // control becomes the right kind by itself.
 #pragma once
 
+#include "engine/ui/event_list.h"
 #include "engine/ui/widget.h"
 
 namespace Vyperon {
@@ -102,6 +103,10 @@ private:
 // Pointer handlers beside it get its down and up.
 class ButtonWidget final : public Widget {
 public:
+    // What scene data has a click do, after OnClick.
+    EventList onClick;
+    VY_FIELDS_WITH_BASE(Widget, onClick)
+
     ButtonWidget() { Source = "Tappable"; }
 
     bool IsInteractable() { return Get("interactable").As<bool>(); }
@@ -123,16 +128,31 @@ public:
 
     // Raised for the player's changes and the code's.
     Event<float> OnValueChanged;
+    // What scene data has a change do, after OnValueChanged.
+    EventList onValueChanged;
+    VY_FIELDS_WITH_BASE(Widget, onValueChanged)
 
     void OnCreated() override;
 };
 
 class InputWidget final : public Widget {
 public:
+    template <class Self, class Visit>
+    static void ListFields(Visit&& visit) {
+        Widget::ListFields<Widget>(visit);
+        visit("Text", &Self::initialText_);
+    }
+
     InputWidget() { Source = "TextField"; }
 
-    std::string Text() { return Get("text").As<std::string>(); }
+    // As typed, or as last set.
+    std::string Text() { return Get("typedText").As<std::string>(); }
     void SetText(std::string_view text) { Set("text", text); }
+
+    void OnCreated() override;
+
+private:
+    std::optional<std::string> initialText_;
 };
 
 class DropdownWidget final : public Widget {

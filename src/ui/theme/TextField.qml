@@ -10,6 +10,7 @@ Rectangle {
     property alias horizontalAlignment: input.horizontalAlignment
     property bool multiline: false
     readonly property string widgetType: "InputWidget"
+    readonly property alias typedText: input.text
 
     signal edited(string text)
     signal accepted

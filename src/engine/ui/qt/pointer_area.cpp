@@ -4,6 +4,7 @@
 #include "engine/ui/qt/widget_item.h"
 
 #include <QKeySequence>
+#include <QWheelEvent>
 
 namespace Vyperon {
 
@@ -116,8 +117,18 @@ bool InputReader::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseMove: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
         const auto buttons = event->type() == QEvent::MouseMove ? mouse.buttons() : mouse.button();
-        if (buttons & Qt::LeftButton && mouse.deviceType() != QInputDevice::DeviceType::TouchScreen)
+        if (mouse.deviceType() == QInputDevice::DeviceType::TouchScreen)
+            break;
+        if (buttons & Qt::LeftButton)
             ReadFinger(0, mouse.points().front());
+        else if (event->type() == QEvent::MouseMove && mouse.buttons() == Qt::NoButton)
+            Input::HoverPointer(ToScreenPoint(mouse.points().front().position()));
+        break;
+    }
+    case QEvent::Wheel: {
+        constexpr float kEighthsOfADegreeEachStep = 120;
+        Input::Scroll(static_cast<float>(static_cast<const QWheelEvent&>(*event).angleDelta().y()) /
+                      kEighthsOfADegreeEachStep);
         break;
     }
     case QEvent::TouchBegin:

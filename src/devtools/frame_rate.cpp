@@ -1,0 +1,67 @@
+#include "devtools/frame_rate.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/time.h"
+#include "userserver/session/save_theme.h"
+
+namespace Vyperon {
+
+namespace {
+constexpr float kSmoothing = 0.1f;
+} // namespace
+
+void FPSDisplay::OnStart() {
+    QualityTheme::SetFPS(QualityTheme::EScene::GamePlay);
+}
+
+void FPSDisplay::OnFrame() {
+    deltaTime += (Time::RealDelta() - deltaTime) * kSmoothing;
+}
+
+FPSTester::FPSTester() {
+    AddCommand("SetFPS", this, &FPSTester::SetFPS);
+}
+
+void FPSTester::OnCreated() {
+    Object().KeepAcrossScenes();
+}
+
+void FPSTester::OnFrame() {
+    if (Text_FPS)
+        Text_FPS->SetText("FPS: " + std::to_string(Time::TargetFrameRate()));
+}
+
+void FPSTester::SetFPS() {
+    if (const auto rate = ParseNumber<int>(InputField_FPS->Text()); rate && *rate > 0)
+        Time::SetTargetFrameRate(*rate);
+}
+
+J_FPSTOH::J_FPSTOH() {
+    AddCommand("SetOpenUI", this, &J_FPSTOH::SetOpenUI);
+}
+
+J_FPSTOH::~J_FPSTOH() {
+    if (Inst == this)
+        Inst = nullptr;
+}
+
+void J_FPSTOH::OnCreated() {
+    Inst = this;
+}
+
+void J_FPSTOH::SetOpenUI() {
+    TTimes = Time::Now() + kTapSeconds;
+    if (++TouchN == kShowTap)
+        FPSOBJ->SetActive(true);
+    if (TouchN > kLastTap) {
+        FPSOBJ->SetActive(false);
+        TouchN = 0;
+    }
+}
+
+void J_FPSTOH::OnFrame() {
+    if (TouchN != 0 && Time::Now() >= TTimes)
+        TouchN = 0;
+}
+
+} // namespace Vyperon
