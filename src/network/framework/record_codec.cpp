@@ -115,14 +115,13 @@ struct TypeList {
         return (visit(std::type_identity<Types>{}) || ...);
     }
 };
-using ValueTypes =
-    TypeList<int, std::uint8_t, float, bool, std::uint32_t, std::string, GamersPacket, EnvironmentPacket,
-             DropItemPacket, EnterArenaPacket, GameResultPacket, TerrainTriggerPacket, GamerPacket, DropItemData,
-             GamerResultPacket, GamerIdentity, RoomPacket, PlayerPacket, Vector2, Vector3, EGamerState, ERoomType,
-             ItemType, Skill::Category, ETerrainTrigger, Bytes, std::vector<int>, std::vector<std::uint32_t>,
-             std::vector<float>, std::vector<WireText>, std::vector<Value>, std::vector<RoomPacket>,
-             std::vector<PlayerPacket>, std::vector<Vector3>, GameEvents, SimpleGODebugPacket, FoodPacket, FoodData,
-             FoodType>;
+using ValueTypes = TypeList<int, std::uint8_t, float, bool, std::uint32_t, std::string, GamersPacket, EnvironmentPacket,
+                            DropItemPacket, EnterArenaPacket, GameResultPacket, TerrainTriggerPacket, GamerPacket,
+                            DropItemData, GamerResultPacket, GamerIdentity, RoomPacket, PlayerPacket, Vector2, Vector3,
+                            EGamerState, ERoomType, ItemType, Skill::Category, ETerrainTrigger, Bytes, std::vector<int>,
+                            std::vector<std::uint32_t>, std::vector<float>, std::vector<WireText>, std::vector<Value>,
+                            std::vector<RoomPacket>, std::vector<PlayerPacket>, std::vector<Vector3>, GameEvents,
+                            SimpleGODebugPacket, FoodPacket, FoodData, FoodType>;
 
 template <class T>
 concept Text = std::derived_from<T, std::string>;
