@@ -40,7 +40,7 @@ struct OnlineForager : Online {
         EXPECT_TRUE(Until([&] { return !root->_Lobby->NeedJoinWaittingRoom; }));
         servers.Game().Advance(9.2);
         EXPECT_TRUE(Until([&] { return hasEntered; }));
-        EXPECT_TRUE(Until([&] { return servers.Game().Advance(0.04), ticks > 2; }));
+        EXPECT_TRUE(AdvanceUntil(3, [&] { return ticks > 2; }));
 
         while (!hasEnded && !testing::Test::HasFailure()) {
             const int before = ticks;

@@ -25,7 +25,7 @@ TEST_F(Online, ASkillShowsWhenTheServerEchoesItsUse) {
     root->_Lobby->QuickJoin(100, VyperPacket::ERoomType::Standard);
     ASSERT_TRUE(Until([&] { return !root->_Lobby->NeedJoinWaittingRoom; }));
     servers.Game().Advance(9.2);
-    ASSERT_TRUE(Until([&] { return servers.Game().Advance(0.04), states > 0; }));
+    ASSERT_TRUE(AdvanceUntil(3, [&] { return states > 0; }));
     engine.Run(1.2, 0.1);
 
     DudavIzave& own = *DudavIzaveSnakeManager::gSnake;
@@ -33,7 +33,7 @@ TEST_F(Online, ASkillShowsWhenTheServerEchoesItsUse) {
     own.ResetAllSkillCD();
     own.ExamineAndSendSkill(0);
     EXPECT_FALSE(IsAnySkillOut()) << "nothing before the echo";
-    EXPECT_TRUE(Until([&] { return servers.Game().Advance(0.02), IsAnySkillOut(); }));
+    EXPECT_TRUE(AdvanceUntil(5, IsAnySkillOut));
 }
 
 } // namespace

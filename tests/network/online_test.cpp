@@ -21,10 +21,11 @@ TEST_F(Online, PlaysAMatchToASettlementThatFitsTheLeaderboard) {
     ASSERT_TRUE(Until([&] { return !root->_Lobby->NeedJoinWaittingRoom; }));
     servers.Game().Advance(9.2);
     ASSERT_TRUE(Until([&] { return arenas == 1; }));
-    ASSERT_TRUE(Until([&] { return servers.Game().Advance(0.04), states > 0; }));
+    ASSERT_TRUE(AdvanceUntil(3, [&] { return states > 0; }));
 
     root->_GameProcess->SendInput(180.0f);
-    float leftmost = 0;
+    const float start = DudavIzaveSnakeManager::gSnake->currentPosition().x;
+    float leftmost = start;
     while (!result) {
         const int before = states;
         servers.Game().Advance(1);
@@ -32,7 +33,7 @@ TEST_F(Online, PlaysAMatchToASettlementThatFitsTheLeaderboard) {
         engine.Run(1, 0.1);
         leftmost = std::min(leftmost, DudavIzaveSnakeManager::gSnake->currentPosition().x);
     }
-    EXPECT_LT(leftmost, -0.5f) << "the own snake follows the steering";
+    EXPECT_LT(leftmost - start, -0.5f) << "the own snake follows the steering";
     EXPECT_TRUE(DudavIzaveWorldManager::isEndGame);
 
     const auto& board = GamePlayStatistics::_->currentLeaderBoardList;

@@ -31,6 +31,21 @@ struct Online : WindowTest {
             return condition();
         });
     }
+    // Runs the game server's clock no faster than real time, and for `mostSeconds` at the most: on a loaded machine the
+    // client may take many turns to read what the server sent, and the match must not run down meanwhile.
+    bool AdvanceUntil(double mostSeconds, const std::function<bool()>& condition) {
+        constexpr auto kStep = std::chrono::milliseconds(40);
+        double advanced = 0;
+        auto last = std::chrono::steady_clock::now() - kStep;
+        return Until([&] {
+            if (const auto now = std::chrono::steady_clock::now(); advanced < mostSeconds && now - last >= kStep) {
+                servers.Game().Advance(std::chrono::duration<double>(kStep).count());
+                advanced += std::chrono::duration<double>(kStep).count();
+                last = now;
+            }
+            return condition();
+        });
+    }
 
     LocalServers::Servers servers;
     GameServer* root = nullptr;
