@@ -17,6 +17,17 @@ Animation* CubeController::TargetAnimation() const {
     return target ? target->Get<Animation>() : nullptr;
 }
 
+void CubeController::OnStart() {
+    if (!joystick)
+        return;
+    joystick->beginControl.Add(this, &CubeController::BeginMove);
+    joystick->endControl.Add(this, &CubeController::EndMove);
+    joystick->controlling.Add(this, [this](float degrees) {
+        const float radians = glm::radians(degrees);
+        UpdateDirection({std::cos(radians), std::sin(radians), 0});
+    });
+}
+
 void CubeController::BeginMove() {
     if (Animation* animation = TargetAnimation())
         animation->CrossFade(parameters.moving);

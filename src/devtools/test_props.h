@@ -7,13 +7,15 @@
 #include "engine/render/animation.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
+#include "match/control/player_move.h"
 
 #include <map>
 #include <optional>
 
 namespace Vyperon {
 
-// Walks its target while a joystick is held. The animator values go by the names of `parameters`.
+// Walks its target while a joystick is held, along the joystick's direction. The animator values go by the names of
+// `parameters`.
 class CubeController final : public Component {
 public:
     struct AnimatorParameters {
@@ -24,7 +26,9 @@ public:
     Handle<SceneObject> target;
     float speed = 2.5f;
     AnimatorParameters parameters;
-    VY_FIELDS(target, speed, parameters)
+    // Whose calls drive it, if any.
+    Handle<FixedJoystickHandler> joystick;
+    VY_FIELDS(target, speed, parameters, joystick)
 
     Vec3 direction{0};
     bool cououtine = false;
@@ -36,6 +40,8 @@ public:
     void UpdateDirection(const Vec3& value);
 
     bool IsMoving() const { return cououtine; }
+
+    void OnStart() override;
 
 private:
     Routine Move();

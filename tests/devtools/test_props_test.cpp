@@ -129,17 +129,25 @@ TEST_F(PropsTest, TheJoystickWalksTheCharacterWhileHeld) {
     CubeController& controller = *Scenes::FindOfType<CubeController>();
     SceneObject& character = *controller.target;
     const Vec3 start = character.Position();
-    controller.UpdateDirection({1, 0.5f, 0});
-    controller.BeginMove();
+    // Pressed in the lower left and pushed to the rim, up and to the right.
+    Ui::Press({200, 150});
+    Frame();
+    Ui::MoveTo({400, 350});
+    Frame();
+    EXPECT_TRUE(controller.IsMoving());
+    EXPECT_NEAR(controller.direction.x, std::sqrt(0.5f), 1e-4f);
     Frame(1);
-    EXPECT_NEAR(character.Position().x - start.x, controller.speed, 0.06f);
+    EXPECT_NEAR(glm::distance(character.Position(), start), controller.speed, 0.1f);
+    EXPECT_GT(character.Position().x, start.x);
     EXPECT_TRUE(character.Get<Animation>()->IsPlaying("moving"));
-    EXPECT_EQ(controller.animatorValues["horizotal"], 1);
-    EXPECT_EQ(controller.animatorValues["vertical"], 0.5f);
+    EXPECT_EQ(controller.animatorValues["horizotal"], controller.direction.x);
+    EXPECT_EQ(controller.animatorValues["vertical"], controller.direction.y);
 
-    controller.EndMove();
+    Ui::Release({400, 350});
+    Frame();
     const Vec3 stopped = character.Position();
     Frame(0.5);
+    EXPECT_FALSE(controller.IsMoving());
     EXPECT_EQ(character.Position(), stopped);
     EXPECT_FALSE(character.Get<Animation>()->IsPlaying());
     EXPECT_EQ(controller.animatorValues["moving"], 0);
