@@ -4,7 +4,9 @@
 #include "engine/render/camera.h"
 #include "match/world/game_play_statistics.h"
 #include "network/gameserver/game_process.h"
-#include "tests/support/game_test.h"
+#include "network/gameserver/game_server.h"
+#include "tests/support/lobby_steps.h"
+#include "userserver/session/world.h"
 
 namespace Vyperon {
 namespace {
@@ -81,6 +83,19 @@ TEST_F(PropsTest, TheKeyboardPanelFiresMatchCommands) {
     EXPECT_TRUE(sent.angles.empty()) << "nothing before the first second";
     Frame(1 + 4 * 0.5 + 0.1);
     EXPECT_THAT(sent.angles, ElementsAre(31, 32, 1, 2, 3));
+}
+
+TEST_F(PropsTest, JQuickJoinsARoomOfTheGameServer) {
+    StartGame();
+    LobbySteps::EnterLobby("Keyboard");
+    Open("Scene_TestProps");
+    Tap("J");
+    EXPECT_TRUE(log.Contains("LobbyCode.QuickJoin, Price:10, RoomType:Game1"));
+    const Server::Lobby& lobby = *World::GameServer()->_Lobby;
+    WaitUntil("a place in a room", [&] {
+        return std::ranges::any_of(lobby.PlayerNameList, [](const auto& place) { return place.second == "Keyboard"; });
+    });
+    EXPECT_FALSE(lobby.NeedJoinWaittingRoom);
 }
 
 TEST_F(PropsTest, AClickGrowsTheBoxWhichFollowsThePointer) {
