@@ -155,6 +155,7 @@ TEST_F(PropsTest, TheJoystickWalksTheCharacterWhileHeld) {
     EXPECT_NEAR(glm::distance(character.Position(), start), controller.speed, 0.1f);
     EXPECT_GT(character.Position().x, start.x);
     EXPECT_TRUE(character.Get<Animation>()->IsPlaying("moving"));
+    EXPECT_GT(glm::length(character.LocalScale()), 1) << "the walk bobs the character without hiding it";
     EXPECT_EQ(controller.animatorValues["horizotal"], controller.direction.x);
     EXPECT_EQ(controller.animatorValues["vertical"], controller.direction.y);
 
