@@ -36,6 +36,7 @@ void FixedJoystickHandler::OnPointerUp(const PointerEvent&) {
     CircleHead->SetLocalPosition(Vec3(0));
     CircleRange->SetLocalPosition(Vec3(0));
     CircleRange->SetLocalRotation({});
+    endControl.Raise();
 }
 
 void GamePlayUI_PlayerMove::OnStart() {

@@ -17,6 +17,8 @@ public:
     Event<> beginControl;
     // Raised while the knob is at the rim: degrees from the screen's right, counter-clockwise, from 0 up to 360.
     Event<float> controlling;
+    // Raised when the finger lifts.
+    Event<> endControl;
     float NowAnglex = 0;
 
     bool IsOnBeginDrag() const { return Arrow->IsActiveSelf(); }
