@@ -3,8 +3,12 @@
 #include "devtools/frame_rate.h"
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/ui/input.h"
+#include "foundation/bundles/asset_bundle_theme.h"
 #include "tests/support/game_test.h"
+#include "tests/support/zip_file.h"
+#include "ui/framework/ui_world.h"
 #include "userserver/account/account.h"
 #include "userserver/session/save_theme.h"
 
@@ -54,6 +58,37 @@ TEST_F(FrameRatePanelsTest, TheSixthQuickTapShowsThePanelAndTheNinthHidesIt) {
     Scenes::Find("DeveloperPanels")->Destroy();
     engine.Run(0.05);
     EXPECT_EQ(J_FPSTOH::Inst, nullptr) << "no pointer outlives the panel";
+}
+
+TEST_F(FrameRatePanelsTest, TheMemoryButtonsForgetUnusedAssetsAndCloseEveryBundle) {
+    Tap(6);
+    Ui::Settle();
+    const std::shared_ptr<Material> held = Material::Get("StormWall");
+    const std::weak_ptr<Material> spare = Material::Get("PrototypeRock");
+    Ui::Click("UnloadAssets");
+    engine.Run(0.05);
+    EXPECT_TRUE(spare.expired()) << "nothing held it";
+    EXPECT_EQ(Material::Get("StormWall"), held) << "one that is held stays loaded";
+    EXPECT_NE(Material::Get("PrototypeRock"), nullptr) << "a forgotten one loads again";
+
+    AssetBundleTheme& theme = *UIWorld::AssetBundleTheme();
+    theme.CanUseBundle[EBunldeName::UI_Prop] =
+        std::make_shared<AssetBundle>(Zip({{"art/props/BundleOnlyProp.png", "image"}}));
+    theme.WriteToBundle(EBunldeName::UI_Prop);
+    ASSERT_TRUE(Assets::Find("art", "BundleOnlyProp"));
+    Ui::Click("UnloadBundles");
+    Ui::Click("Collect");
+    engine.Run(0.05);
+    EXPECT_FALSE(Assets::Find("art", "BundleOnlyProp"));
+    EXPECT_TRUE(theme.CheckCanDownloadBundle(EBunldeName::UI_Prop)) << "it can be opened again";
+    const J_FPSTOH& panel = *J_FPSTOH::Inst;
+    EXPECT_FALSE(panel.UnloadUnusedAssets || panel.GCCollect || panel.ABUnload) << "each request runs once";
+
+    // Opened again, its assets are found again.
+    theme.CanUseBundle[EBunldeName::UI_Prop] =
+        std::make_shared<AssetBundle>(Zip({{"art/props/BundleOnlyProp.png", "image"}}));
+    theme.WriteToBundle(EBunldeName::UI_Prop);
+    EXPECT_TRUE(Assets::Find("art", "BundleOnlyProp"));
 }
 
 TEST_F(FrameRatePanelsTest, ThePanelSetsTheTargetRateAndStaysAcrossScenes) {
