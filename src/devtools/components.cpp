@@ -17,6 +17,7 @@
 #include "devtools/screenshot.h"
 #include "devtools/server_objects.h"
 #include "devtools/shader_editors.h"
+#include "devtools/skill_test.h"
 #include "devtools/start_scene.h"
 #include "devtools/waiting_room/waiting_room_view.h"
 #include "engine/scene/component_registry.h"
@@ -59,6 +60,7 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<SetShader>("SetShader");
     registry.Add<SimpleGODebugObject>("SimpleGODebugObject");
     registry.Add<SimpleGODebugReceiver>("SimpleGODebugReceiver");
+    registry.Add<SkillTestButt>("SkillTestButt");
     registry.Add<SkillTestButtObj>("SkillTestButtObj");
     registry.Add<SnakeBodyManager>("SnakeBodyManager");
     registry.Add<SnakeCharacterManager>("SnakeCharacterManager");
