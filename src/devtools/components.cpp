@@ -3,6 +3,7 @@
 #include "devtools/account_tester.h"
 #include "devtools/block_map.h"
 #include "devtools/camera_control.h"
+#include "devtools/editor_data.h"
 #include "devtools/frame_rate.h"
 #include "devtools/match_commands.h"
 #include "devtools/network_demos/demo_panels.h"
@@ -25,6 +26,7 @@
 namespace Vyperon {
 
 void RegisterDeveloperComponents(ComponentRegistry& registry) {
+    registry.Add<AnimFxPreview>("AnimFxPreview");
     registry.Add<CameraControl>("CameraControl");
     registry.Add<CameraFollow>("CameraFollow");
     registry.Add<CheckOpenAmount>("CheckOpenAmount");
@@ -55,6 +57,7 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<Orvel::Example::Main>("Orvel.Example.Main");
     registry.Add<Orvel::Example::OrvelConnecter>("OrvelConnecter");
     registry.Add<PrototypeStick>("PrototypeStick");
+    registry.Add<QuickSelectionLabelsData>("QuickSelectionLabelsData");
     registry.Add<GameServerAPI::Demo::ReceiveVector3Handler>("ReceiveVector3Handler");
     registry.Add<ScreenTexture2DReadPixels>("ScreenTexture2DReadPixels");
     registry.Add<SetShader>("SetShader");

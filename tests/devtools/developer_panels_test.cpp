@@ -1,5 +1,6 @@
 #include "devtools/account_tester.h"
 #include "devtools/camera_control.h"
+#include "devtools/editor_data.h"
 #include "devtools/frame_rate.h"
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
@@ -119,6 +120,38 @@ TEST_F(FrameRatePanelsTest, APictureOfTheScreenReplacesTheLastOne) {
     WriteFileAtomically(picture, "old");
     Ui::Click("Screenshot");
     WaitUntil("the picture", [&] { return ReadFile(picture).value_or("").starts_with("\x89PNG"); });
+}
+
+// The quick-selection labels keep their defaults, and a scene fills their nested lists down to an object reference.
+TEST_F(GameTest, TheQuickSelectionLabelsReadTheirNestedListsFromAScene) {
+    const TemporaryAssets assets{{"scenes/Scene_LabelsTest.json", R"({"objects": [
+        {"name": "Target"},
+        {"name": "Blank", "components": [{"type": "QuickSelectionLabelsData"}, {"type": "AnimFxPreview"}]},
+        {"name": "Labels", "components": [{"type": "QuickSelectionLabelsData", "UIMode": 2, "ProjectList": [
+          {"ProjectName": "Arena", "SortIndex": 1, "SortList": [{"SortName": "Heads",
+            "FolderShortcutList": [{"SortName": "Skins", "SortPath": "art/skins"}],
+            "SceneList": [{"SceneName": "Lobby", "ScenePath": "scenes/Scene_Lobby"}],
+            "OBJList": [{"SelectName": "Target", "SelectType": "SceneObject", "SelectPath": "/Target",
+                         "SortOBJ": "/Target"}]}]}]}]}]})"}};
+    Scenes::Load("Scene_LabelsTest");
+    WaitForScene("Scene_LabelsTest");
+    const auto& blank = *Scenes::Find("Blank")->Get<QuickSelectionLabelsData>();
+    EXPECT_FALSE(blank.IsAutoclose || blank.IsCloseLabel || blank.Ini);
+    EXPECT_TRUE(blank.IsAutoabbreviation);
+    EXPECT_EQ(blank.UIMode, 4);
+    EXPECT_TRUE(blank.ProjectList.empty());
+    EXPECT_FALSE(Scenes::Find("Blank")->Get<AnimFxPreview>()->Ini);
+
+    const auto& labels = *Scenes::Find("Labels")->Get<QuickSelectionLabelsData>();
+    EXPECT_EQ(labels.UIMode, 2);
+    ASSERT_EQ(labels.ProjectList.size(), 1u);
+    const auto& project = labels.ProjectList[0];
+    EXPECT_EQ(project.SortIndex, 1);
+    ASSERT_EQ(project.SortList.size(), 1u);
+    const auto& sort = project.SortList[0];
+    EXPECT_EQ(sort.FolderShortcutList.at(0).SortPath, "art/skins");
+    EXPECT_EQ(sort.SceneList.at(0).SceneName, "Lobby");
+    EXPECT_EQ(sort.OBJList.at(0).SortOBJ.Get(), Scenes::Find("Target"));
 }
 
 // A skill test button aims while held and casts when let go: here the press shows one mark and the release another.
