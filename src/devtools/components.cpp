@@ -3,6 +3,7 @@
 #include "devtools/account_tester.h"
 #include "devtools/block_map.h"
 #include "devtools/camera_control.h"
+#include "devtools/editor_data.h"
 #include "devtools/frame_rate.h"
 #include "devtools/match_commands.h"
 #include "devtools/network_demos/demo_panels.h"
@@ -19,6 +20,7 @@
 #include "devtools/server_objects.h"
 #include "devtools/shader_editors.h"
 #include "devtools/simulation_input.h"
+#include "devtools/skill_test.h"
 #include "devtools/start_scene.h"
 #include "devtools/test_props.h"
 #include "devtools/waiting_room/waiting_room_view.h"
@@ -28,6 +30,7 @@ namespace Vyperon {
 
 void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<ActivateChest>("ActivateChest");
+    registry.Add<AnimFxPreview>("AnimFxPreview");
     registry.Add<CameraControl>("CameraControl");
     registry.Add<CameraFollow>("CameraFollow");
     registry.Add<CheckOpenAmount>("CheckOpenAmount");
@@ -62,6 +65,7 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<Orvel::Example::OrvelConnecter>("OrvelConnecter");
     registry.Add<PrototypeStick>("PrototypeStick");
     registry.Add<PseudeGSWorldManager>("PseudeGSWorldManager");
+    registry.Add<QuickSelectionLabelsData>("QuickSelectionLabelsData");
     registry.Add<GameServerAPI::Demo::ReceiveVector3Handler>("ReceiveVector3Handler");
     registry.Add<renderBitmap>("renderBitmap");
     registry.Add<ResultScene>("ResultScene");
@@ -70,6 +74,7 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<SimpleGODebugObject>("SimpleGODebugObject");
     registry.Add<SimpleGODebugReceiver>("SimpleGODebugReceiver");
     registry.Add<SimulationInput>("SimulationInput");
+    registry.Add<SkillTestButt>("SkillTestButt");
     registry.Add<SkillTestButtObj>("SkillTestButtObj");
     registry.Add<SnakeBodyManager>("SnakeBodyManager");
     registry.Add<SnakeCharacterManager>("SnakeCharacterManager");

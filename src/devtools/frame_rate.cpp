@@ -1,7 +1,13 @@
 #include "devtools/frame_rate.h"
 
+#include "engine/assets/download_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/device/device.h"
+#include "engine/render/asset_cache.h"
 #include "engine/scene/time.h"
+#include "foundation/bundles/asset_bundle_theme.h"
+#include "ui/framework/ui_world.h"
 #include "userserver/session/save_theme.h"
 
 namespace Vyperon {
@@ -38,6 +44,9 @@ void FPSTester::SetFPS() {
 
 J_FPSTOH::J_FPSTOH() {
     AddCommand("SetOpenUI", this, &J_FPSTOH::SetOpenUI);
+    AddCommand("UnloadUnusedAssets", this, &J_FPSTOH::AskUnloadUnusedAssets);
+    AddCommand("GCCollect", this, &J_FPSTOH::AskGCCollect);
+    AddCommand("ABUnload", this, &J_FPSTOH::AskABUnload);
 }
 
 J_FPSTOH::~J_FPSTOH() {
@@ -62,6 +71,16 @@ void J_FPSTOH::SetOpenUI() {
 void J_FPSTOH::OnFrame() {
     if (TouchN != 0 && Time::Now() >= TTimes)
         TouchN = 0;
+    if (std::exchange(UnloadUnusedAssets, false))
+        Log::Info("Unloaded {} unused assets", AssetCache::UnloadUnused());
+    if (std::exchange(GCCollect, false))
+        Device::Current().ReclaimMemory();
+    if (std::exchange(ABUnload, false)) {
+        if (const auto theme = UIWorld::AssetBundleTheme())
+            theme->UnloadAll();
+        DownloadManager::Instance().ForgetFinished();
+        AssetCache::UnloadUnused();
+    }
 }
 
 } // namespace Vyperon

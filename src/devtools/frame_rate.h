@@ -36,7 +36,7 @@ public:
 };
 
 // Taps on a hidden button: the sixth quick one shows the panel, the ninth hides it again. A pause of a second or more
-// starts the count anew.
+// starts the count anew. It also carries out, on the next frame, each memory request that a developer has made.
 class J_FPSTOH final : public Component, public DataContext {
 public:
     static constexpr int kShowTap = 6, kLastTap = 8;
@@ -46,7 +46,10 @@ public:
     static inline J_FPSTOH* Inst = nullptr;
 
     Handle<SceneObject> FPSOBJ;
-    VY_FIELDS(FPSOBJ)
+    // One-shot requests: forget the loaded assets that nothing uses; hand freed memory back to the system; close every
+    // open bundle together with the assets loaded from it.
+    bool UnloadUnusedAssets = false, GCCollect = false, ABUnload = false;
+    VY_FIELDS(FPSOBJ, UnloadUnusedAssets, GCCollect, ABUnload)
 
     int TouchN = 0;
     // The time by which the next tap must come.
@@ -60,6 +63,12 @@ public:
 
     void OnCreated() override;
     void OnFrame() override;
+
+private:
+    // For the panel's buttons.
+    void AskUnloadUnusedAssets() { UnloadUnusedAssets = true; }
+    void AskGCCollect() { GCCollect = true; }
+    void AskABUnload() { ABUnload = true; }
 };
 
 // Counts how often its object is switched on and off.

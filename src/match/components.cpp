@@ -7,6 +7,7 @@
 #include "match/markers/head_markers.h"
 #include "match/markers/notices.h"
 #include "match/offline/tutorial_prototype.h"
+#include "match/snake/dudav_izave.h"
 #include "match/snake/segment_components.h"
 #include "match/snake/snake_head.h"
 #include "match/sound/match_sounds.h"
@@ -40,6 +41,7 @@ void RegisterMatchComponents(ComponentRegistry& registry) {
     registry.Add<BattleData>("BattleData");
     registry.Add<ButtonStatus>("ButtonStatus");
     registry.Add<CharacterStatusCanvas>("CharacterStatusCanvas");
+    registry.Add<DudavIzave>("DudavIzave");
     registry.Add<DudavIzaveBridge>("DudavIzaveBridge");
     registry.Add<DudavIzaveHeadUI_Face>("DudavIzaveHeadUI_Face");
     registry.Add<DudavIzaveWorldManager>("DudavIzaveWorldManager");
@@ -53,6 +55,7 @@ void RegisterMatchComponents(ComponentRegistry& registry) {
     registry.Add<GSCombineMesh>("GSCombineMesh");
     registry.Add<GSDiamond>("GSDiamond");
     registry.Add<GSEnergy>("GSEnergy");
+    registry.Add<GSidentification>("GSidentification");
     registry.Add<GSItemEff>("GSItemEff");
     registry.Add<LockGameObject>("LockGameObject");
     registry.Add<PacketReceiver_Enivorment>("PacketReceiver_Enivorment");

@@ -5,6 +5,7 @@
 #include "combat/channel/send_message.h"
 #include "combat/skills/skill_base.h"
 #include "match/snake/dudav_izave.h"
+#include "tests/combat/active_skills.h"
 #include "tests/match/match_test.h"
 
 namespace Vyperon {
@@ -47,17 +48,6 @@ protected:
             rig.Send(Key::DropItem, VyperPacket::DropItemPacket{});
             engine.Run(kReportSeconds);
         }
-    }
-
-    // The skill objects that are out now.
-    static std::vector<SkillBase*> ActiveSkills() {
-        std::vector<SkillBase*> found;
-        Scenes::Top().Search(Inactive::Skip, [&](SceneObject& object) {
-            if (SkillBase* skill = object.Get<SkillBase>(); skill && skill->IsInitialization_SkillBase)
-                found.push_back(skill);
-            return false;
-        });
-        return found;
     }
 
     SentTexts sent;

@@ -1,10 +1,15 @@
 #include "devtools/account_tester.h"
 #include "devtools/camera_control.h"
+#include "devtools/editor_data.h"
 #include "devtools/frame_rate.h"
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/ui/input.h"
+#include "foundation/bundles/asset_bundle_theme.h"
 #include "tests/support/game_test.h"
+#include "tests/support/zip_file.h"
+#include "ui/framework/ui_world.h"
 #include "userserver/account/account.h"
 #include "userserver/session/save_theme.h"
 
@@ -56,6 +61,37 @@ TEST_F(FrameRatePanelsTest, TheSixthQuickTapShowsThePanelAndTheNinthHidesIt) {
     EXPECT_EQ(J_FPSTOH::Inst, nullptr) << "no pointer outlives the panel";
 }
 
+TEST_F(FrameRatePanelsTest, TheMemoryButtonsForgetUnusedAssetsAndCloseEveryBundle) {
+    Tap(6);
+    Ui::Settle();
+    const std::shared_ptr<Material> held = Material::Get("StormWall");
+    const std::weak_ptr<Material> spare = Material::Get("PrototypeRock");
+    Ui::Click("UnloadAssets");
+    engine.Run(0.05);
+    EXPECT_TRUE(spare.expired()) << "nothing held it";
+    EXPECT_EQ(Material::Get("StormWall"), held) << "one that is held stays loaded";
+    EXPECT_NE(Material::Get("PrototypeRock"), nullptr) << "a forgotten one loads again";
+
+    AssetBundleTheme& theme = *UIWorld::AssetBundleTheme();
+    theme.CanUseBundle[EBunldeName::UI_Prop] =
+        std::make_shared<AssetBundle>(Zip({{"art/props/BundleOnlyProp.png", "image"}}));
+    theme.WriteToBundle(EBunldeName::UI_Prop);
+    ASSERT_TRUE(Assets::Find("art", "BundleOnlyProp"));
+    Ui::Click("UnloadBundles");
+    Ui::Click("Collect");
+    engine.Run(0.05);
+    EXPECT_FALSE(Assets::Find("art", "BundleOnlyProp"));
+    EXPECT_TRUE(theme.CheckCanDownloadBundle(EBunldeName::UI_Prop)) << "it can be opened again";
+    const J_FPSTOH& panel = *J_FPSTOH::Inst;
+    EXPECT_FALSE(panel.UnloadUnusedAssets || panel.GCCollect || panel.ABUnload) << "each request runs once";
+
+    // Opened again, its assets are found again.
+    theme.CanUseBundle[EBunldeName::UI_Prop] =
+        std::make_shared<AssetBundle>(Zip({{"art/props/BundleOnlyProp.png", "image"}}));
+    theme.WriteToBundle(EBunldeName::UI_Prop);
+    EXPECT_TRUE(Assets::Find("art", "BundleOnlyProp"));
+}
+
 TEST_F(FrameRatePanelsTest, ThePanelSetsTheTargetRateAndStaysAcrossScenes) {
     EXPECT_EQ(Time::TargetFrameRate(), QualityTheme::GetNowFPSLimit(QualityTheme::EScene::GamePlay));
     Tap(6);
@@ -84,6 +120,38 @@ TEST_F(FrameRatePanelsTest, APictureOfTheScreenReplacesTheLastOne) {
     WriteFileAtomically(picture, "old");
     Ui::Click("Screenshot");
     WaitUntil("the picture", [&] { return ReadFile(picture).value_or("").starts_with("\x89PNG"); });
+}
+
+// The quick-selection labels keep their defaults, and a scene fills their nested lists down to an object reference.
+TEST_F(GameTest, TheQuickSelectionLabelsReadTheirNestedListsFromAScene) {
+    const TemporaryAssets assets{{"scenes/Scene_LabelsTest.json", R"({"objects": [
+        {"name": "Target"},
+        {"name": "Blank", "components": [{"type": "QuickSelectionLabelsData"}, {"type": "AnimFxPreview"}]},
+        {"name": "Labels", "components": [{"type": "QuickSelectionLabelsData", "UIMode": 2, "ProjectList": [
+          {"ProjectName": "Arena", "SortIndex": 1, "SortList": [{"SortName": "Heads",
+            "FolderShortcutList": [{"SortName": "Skins", "SortPath": "art/skins"}],
+            "SceneList": [{"SceneName": "Lobby", "ScenePath": "scenes/Scene_Lobby"}],
+            "OBJList": [{"SelectName": "Target", "SelectType": "SceneObject", "SelectPath": "/Target",
+                         "SortOBJ": "/Target"}]}]}]}]}]})"}};
+    Scenes::Load("Scene_LabelsTest");
+    WaitForScene("Scene_LabelsTest");
+    const auto& blank = *Scenes::Find("Blank")->Get<QuickSelectionLabelsData>();
+    EXPECT_FALSE(blank.IsAutoclose || blank.IsCloseLabel || blank.Ini);
+    EXPECT_TRUE(blank.IsAutoabbreviation);
+    EXPECT_EQ(blank.UIMode, 4);
+    EXPECT_TRUE(blank.ProjectList.empty());
+    EXPECT_FALSE(Scenes::Find("Blank")->Get<AnimFxPreview>()->Ini);
+
+    const auto& labels = *Scenes::Find("Labels")->Get<QuickSelectionLabelsData>();
+    EXPECT_EQ(labels.UIMode, 2);
+    ASSERT_EQ(labels.ProjectList.size(), 1u);
+    const auto& project = labels.ProjectList[0];
+    EXPECT_EQ(project.SortIndex, 1);
+    ASSERT_EQ(project.SortList.size(), 1u);
+    const auto& sort = project.SortList[0];
+    EXPECT_EQ(sort.FolderShortcutList.at(0).SortPath, "art/skins");
+    EXPECT_EQ(sort.SceneList.at(0).SceneName, "Lobby");
+    EXPECT_EQ(sort.OBJList.at(0).SortOBJ.Get(), Scenes::Find("Target"));
 }
 
 // A skill test button aims while held and casts when let go: here the press shows one mark and the release another.

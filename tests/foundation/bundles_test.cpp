@@ -8,30 +8,17 @@
 #include "foundation/tables/tables.h"
 
 #include "tests/foundation/foundation_test.h"
+#include "tests/support/zip_file.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
 #include <openssl/sha.h>
-#include <zip.h>
 
 namespace Vyperon {
 namespace {
 
 using Files = std::map<std::string, std::string>;
 using enum EBunldeName;
-
-std::string Zip(const Files& files) {
-    const TemporaryDirectory folder;
-    const auto path = folder.Path() / "bundle.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, bytes] : files) {
-        const auto index =
-            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-    }
-    zip_close(archive);
-    return ReadFile(path).value();
-}
 
 std::string IndexOf(const Files& bundles) {
     std::vector<std::string> entries;

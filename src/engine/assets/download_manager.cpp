@@ -128,4 +128,8 @@ void DownloadManager::Forget(const std::string& file) {
         entry.mapped().transfer->Cancel();
 }
 
+void DownloadManager::ForgetFinished() {
+    std::erase_if(downloads_, [](const auto& entry) { return entry.second.bundle != nullptr; });
+}
+
 } // namespace Vyperon

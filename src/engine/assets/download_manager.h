@@ -29,6 +29,8 @@ public:
     // Starts the download and waits until it has finished or failed.
     Routine WaitDownload(std::string file);
     void Forget(const std::string& file);
+    // Every file that has arrived; those under way go on.
+    void ForgetFinished();
 
 private:
     struct IndexEntry {

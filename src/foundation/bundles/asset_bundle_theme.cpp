@@ -56,9 +56,16 @@ void AssetBundleTheme::WriteToBundle(EBunldeName bundleName) {
     Assets::Mount(mounted_.emplace_back(selection));
 }
 
-void AssetBundleTheme::OnDestroyed() {
+void AssetBundleTheme::UnloadAll() {
     for (const auto& source : mounted_)
         Assets::Unmount(source);
+    mounted_.clear();
+    registered_.clear();
+    CanUseBundle.clear();
+}
+
+void AssetBundleTheme::OnDestroyed() {
+    UnloadAll();
 }
 
 std::string AssetBundleTheme::GetSprite(std::string_view name) {

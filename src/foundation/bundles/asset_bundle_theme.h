@@ -23,6 +23,8 @@ public:
     // Registers the assets of an open bundle, of the kinds that it is meant to hold. Of two bundles' assets with one
     // name the first stays.
     void WriteToBundle(EBunldeName bundleName);
+    // Closes every open bundle and takes its assets out of the look-up; a bundle can then be opened again.
+    void UnloadAll();
 
     // A registered asset, else the one that ships with the program, else nothing. A sprite is known by its name.
     static std::string GetSprite(std::string_view name);

@@ -70,10 +70,11 @@ public:
     // The own snake's physics steps since the program started.
     static inline int ticker = 0;
 
-    // Set by the snake manager before the view starts.
+    // Set by the snake manager before the view starts, or by a test scene that holds the view.
     std::uint8_t playerID = 0;
     std::string playerNickname;
     std::string playerModelName;
+    VY_FIELDS(playerID, playerNickname, playerModelName)
     int playerSnakeStatus = destroy;
     int playerDiamond = 0;
     Vec3 bornPos, bornAng;
