@@ -154,6 +154,14 @@ protected:
     }
 };
 
+TEST_F(BakingTest, TheCoordinateCheckWarnsOfAMeshThatRepeatsItsTexture) {
+    SceneObject& root = SceneObject::Create("Root");
+    const auto material = std::make_shared<Material>(Shader::Get("Unlit"));
+    EXPECT_FALSE(BAT_DeepBaker::UvCheck(Piece(root, Square({0, 0}, {1, 1}), material)));
+    EXPECT_TRUE(BAT_DeepBaker::UvCheck(Piece(root, Square({0.5f, 0}, {1.5f, 1}), material)));
+    EXPECT_TRUE(log.Contains("UV out of bounds in mesh:Piece"));
+}
+
 TEST_F(BakingTest, RemappedCoordinatesSampleTheSameTexels) {
     const std::vector textures = {Checks(8, 8, 10), Checks(16, 4, 20), Checks(4, 4, 30)};
     std::vector<std::shared_ptr<Material>> materials;

@@ -1,5 +1,6 @@
 #include "render/baking/bakers.h"
 
+#include "engine/core/log.h"
 #include "engine/render/animation.h"
 #include "engine/render/mesh.h"
 #include "render/baking/baking_utils.h"
@@ -514,6 +515,18 @@ void BAT_BakedMark::Clear() {
 
 void TestRuntimeWork::OnStart() {
     Object().Add<BAT_DeepBaker>();
+}
+
+bool BAT_DeepBaker::UvCheck(const MeshRenderer& renderer) {
+    if (!renderer.mesh)
+        return false;
+    const auto outside = [](const Vertex& vertex) {
+        return vertex.uv.x < 0 || vertex.uv.x > 1 || vertex.uv.y < 0 || vertex.uv.y > 1;
+    };
+    if (!std::ranges::any_of(renderer.mesh->GetGeometry().vertices, outside))
+        return false;
+    Log::Warning("UV out of bounds in mesh:{}", renderer.Object().Name());
+    return true;
 }
 
 } // namespace Vyperon

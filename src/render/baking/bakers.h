@@ -98,6 +98,10 @@ public:
     void Refresh(bool forceRefresh);
     BAT_ShaderConfig* FindConfig(const Shader& shader) const;
 
+    // Warns, and says so, when a first-set coordinate of the renderer's mesh lies outside 0..1: such a mesh repeats
+    // its texture, which an atlas cannot. Nothing calls it during a bake; it is there for checking content.
+    static bool UvCheck(const MeshRenderer& renderer);
+
     void OnStart() override;
 
 protected:
