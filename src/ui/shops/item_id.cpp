@@ -13,12 +13,6 @@
 namespace Vyperon {
 namespace {
 
-constexpr Color kYellow{1, 0.92f, 0.016f, 1};
-
-constexpr Color FromBytes(int r, int g, int b) {
-    return {r / 255.f, g / 255.f, b / 255.f, 1};
-}
-
 // The design's pictures, the art that stands for them, and the size to show it at where ours is drawn larger than
 // the cell has room for.
 struct Art {
@@ -119,14 +113,14 @@ void ItemID::Build() {
     itemName = &Label(cell, "itemName", "能量藥水(小)", 31, B + F + 2);
     itemName->SetSize({174, 44});
     itemName->Set("minimumSize", 20);
-    itemName->Set("outlineColor", FromBytes(24, 66, 93));
+    itemName->Set("outlineColor", GamePlayStatistics::ColorTransformer({24, 66, 93, 255}));
     Place(*itemName, {353, 947});
 
     priceBoard = &Picture(cell, "priceBoard", "U04101", B + 1);
     Place(*priceBoard, {331, 986});
     price = &Label(priceBoard->Object(), "price", "30", 32, B + F + 2);
     price->SetSize({120, 44});
-    price->Set("outlineColor", FromBytes(0, 65, 88));
+    price->Set("outlineColor", GamePlayStatistics::ColorTransformer({0, 65, 88, 255}));
     Place(*price, {421, 1008});
     price->Object().SetLocalPosition(Vec3(0));
     price->SetColor(kYellow);
@@ -144,7 +138,7 @@ void ItemID::Build() {
     backgroundEcho->Object().SetLocalPosition(background->Object().LocalPosition());
 
     priceDrop = &Picture(cell, "priceDrop", "UI02002", B + 1);
-    priceDrop->SetColor(FromBytes(255, 77, 94));
+    priceDrop->SetColor(GamePlayStatistics::ColorTransformer({255, 77, 94, 255}));
     priceDrop->Object().SetLocalPosition(Vec3(-80, 70, 0));
     percentage = &Label(priceDrop->Object(), "percentage", "-30%", 28, B + F + 2);
     percentage->SetSize({96, 40});

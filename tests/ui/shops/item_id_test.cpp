@@ -1,3 +1,4 @@
+#include "app/developer_scenes.h"
 #include "app/set_up.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -69,6 +70,10 @@ TEST_F(ItemIDTest, BuildsItsPartsOnTheDesignSheetAndMovesToItsPlace) {
     EXPECT_EQ(cell.percentage->Text(), "-30%");
     EXPECT_EQ(cell.price->Text(), "30");
     EXPECT_EQ(cell.itemName->Text(), "能量藥水(小)");
+
+    const std::vector<DeveloperScene> listed = DeveloperScenes();
+    EXPECT_TRUE(
+        std::ranges::any_of(listed, [](const DeveloperScene& each) { return each.name == "Scene_ShopItemCell"; }));
 }
 
 TEST_F(ItemIDTest, RefreshShowsTheItemsRowAndDropsTheBadge) {
