@@ -5,7 +5,6 @@
 #include "ui/shops/hero_preview.h"
 #include "ui/shops/hero_shop_self.h"
 #include "ui/shops/hero_shop_windows.h"
-#include "ui/shops/item_id.h"
 #include "ui/shops/rental_shop_self.h"
 #include "ui/shops/skin_icon_carousel.h"
 
@@ -17,7 +16,6 @@ void RegisterHeroShopComponents(ComponentRegistry& registry) {
     registry.Add<HeroShop_Equipment>("HeroShop_Equipment");
     registry.Add<HeroShop_HeroInfo>("HeroShop_HeroInfo");
     registry.Add<HeroShop_Self>("HeroShop_Self");
-    registry.Add<ItemID>("ItemID");
     registry.Add<RentalShop_Self>("RentalShop_Self");
     registry.Add<ShowCaseControl>("ShowCaseControl");
     registry.Add<SkinIconLock>("SkinIconLock");
