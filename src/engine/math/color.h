@@ -29,6 +29,8 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
+// The warm yellow of prices and counts.
+inline constexpr Color kYellow{1, 0.92f, 0.016f, 1};
 
 void ReadJson(const JsonReader& reader, Color& value);
 

@@ -6,8 +6,6 @@
 namespace Vyperon {
 namespace {
 
-const glm::ivec2 kDesignSheet(1920, 1080);
-
 SceneObject& CanvasOf(const Widget& widget) {
     const auto* canvas = widget.Object().GetInParents<Canvas>();
     if (!canvas)
@@ -59,8 +57,8 @@ Color GamePlayStatistics::ColorTransformer(const std::array<std::uint8_t, 4>& by
     return {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
 }
 
-Vec3 GamePlayStatistics::DesignSpace2WidgetSpace(Widget& widget, const Vec2& position) {
-    const Vec2 toMiddle(glm::ivec2(widget.Size()) / 2 - kDesignSheet / 2);
+Vec3 GamePlayStatistics::DesignSpace2WidgetSpace(Widget& widget, const Vec2& position, glm::ivec2 sheet) {
+    const Vec2 toMiddle(glm::ivec2(widget.Size()) / 2 - sheet / 2);
     const Vec3 place((position + toMiddle) * Vec2(1, -1), 0);
     widget.Object().SetPosition(CanvasOf(widget).TransformPoint(place));
     return place;

@@ -45,9 +45,9 @@ public:
     static int GetRank();
 
     static Color ColorTransformer(const std::array<std::uint8_t, 4>& bytes);
-    // Puts a widget's upper left corner on a pixel of the 1920 x 1080 design sheet, whose y runs down. Gives the
-    // position on its canvas.
-    static Vec3 DesignSpace2WidgetSpace(Widget& widget, const Vec2& position);
+    // Puts a widget's upper left corner on a pixel of a design sheet whose y runs down and whose middle is the
+    // canvas's origin. Halves of sizes are taken in whole units. Gives the position on its canvas.
+    static Vec3 DesignSpace2WidgetSpace(Widget& widget, const Vec2& position, glm::ivec2 sheet = {1920, 1080});
     static Vec3 WidgetRootSpace(const Widget& widget);
 
     void setCamFadeOff();

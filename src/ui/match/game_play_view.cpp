@@ -26,7 +26,6 @@ using Skill = VyperPacket::Skill::Category;
 using Input_ = GamePlayViewSkillPanelInput;
 
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kYellow{1, 0.92f, 0.016f, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 

@@ -1,6 +1,7 @@
 #include "ui/shops/shop_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "ui/shops/item_id.h"
 #include "ui/shops/lobby_cat_house.h"
 #include "ui/shops/lobby_shop.h"
 #include "ui/shops/lobby_shop_diamond.h"
@@ -10,6 +11,7 @@
 namespace Vyperon {
 
 void RegisterShopComponents(ComponentRegistry& registry) {
+    registry.Add<ItemID>("ItemID");
     registry.Add<Lobby_CatHouse>("Lobby_CatHouse");
     registry.Add<Lobby_CatHouseEvent>("Lobby_CatHouseEvent");
     registry.Add<Lobby_Shop>("Lobby_Shop");
