@@ -45,8 +45,8 @@ void MonitorDemo::OnQueryIP() {
     if (pusher)
         return;
     try {
-        pusher =
-            &StartPusher(Object(), GameLogin::MetricUrl() + "metrics", "client_monitor", "user_mydevicedId_or_OpenId");
+        pusher = &StartPusher(Object(), GameLogin::MetricUrl() + "metrics", "client_monitor",
+                              Settings::Current().MonitorDemoInstance);
         ProcessedJobCount =
             &Metrics::Registry::Default().CreateCounter(kCounter, kCounterHelp, {"platform", "DevicedId"});
         ProcessedJobCount->WithLabels({"android", "example-device"});
@@ -66,7 +66,7 @@ void NewBehaviourScript::OnStart() {
     const Settings& settings = Settings::Current();
     pusher = &StartPusher(Object(),
                           fmt::format("http://{}:{}/metrics", settings.PushGatewayAddress, settings.PushGatewayPort),
-                          "deviced1", "");
+                          settings.MetricsDemoJob, "");
     Log::Info("start 2");
     ProcessedJobCount = &Metrics::Registry::Default().CreateCounter(kCounter, kCounterHelp, {"DeviceId"});
 }
@@ -74,7 +74,7 @@ void NewBehaviourScript::OnStart() {
 void NewBehaviourScript::OnFrame() {
     if (!Input::AnyKeyPressed() || !ProcessedJobCount)
         return;
-    Metrics::Counter::Child& jobs = ProcessedJobCount->WithLabels({"android1"});
+    Metrics::Counter::Child& jobs = ProcessedJobCount->WithLabels({Settings::Current().MetricsDemoDeviceId});
     Log::Info("{}", jobs.Value());
     jobs.Inc();
 }

@@ -54,13 +54,17 @@ struct Settings {
     int DeveloperServerPort = 30100;
     std::string PushGatewayAddress = "127.0.0.1";
     int PushGatewayPort = 9091;
+    // The labels under which the metrics demos push their counters.
+    std::string MetricsDemoJob = "deviced1";
+    std::string MetricsDemoDeviceId = "android1";
+    std::string MonitorDemoInstance = "user_mydevicedId_or_OpenId";
     VY_FIELDS(UserKey, GMKey, ConnectionKey, AgentServerUrl, Platform, DebugDeviceID, DevAgentServerUrl,
               BetaAgentServerUrl, TaiwanAgentServerUrl, ConfigServerPort, FeedbackUrl, ErrorReportUrl, DeviceReportUrl,
               AddressEchoUrl, BillingPublicKey, EventStart, EventEnd, GooglePlayUrl, AppStoreUrl, OfficialWebsiteUrl,
               LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId,
               LumoraFallbackUrl, MatchSeconds, CountDownSeconds, AllowUnverifiedSignIn, AllowTestCommands,
               SendServerObjects, PromotionCode, DeveloperServerAddress, DeveloperServerPort, PushGatewayAddress,
-              PushGatewayPort)
+              PushGatewayPort, MetricsDemoJob, MetricsDemoDeviceId, MonitorDemoInstance)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();
