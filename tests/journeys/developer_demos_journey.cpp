@@ -1,3 +1,4 @@
+#include "engine/core/date_time.h"
 #include "tests/journeys/journey.h"
 
 namespace Vyperon {
@@ -10,6 +11,13 @@ bool ShowsTextStarting(const UiReport& report, std::string_view start) {
 TEST_F(Journey, ADeveloperFillsTheServerlessWaitingRoomFromTheKeyboard) {
     StartServers();
     StartGame({"--scene", "Scene_WaitingRoomStub"});
+    // The stub takes its count-down from the clock: 0 to 60 s in the middle minute of every three, else 60 s. Below
+    // 10 s the room is ready and takes no one, so enter when there is time for the keys, even on a slow build.
+    WaitUntil("a long count-down on the clock", [](const UiReport&) {
+        const DateTime now = DateTime::Now();
+        const int left = (now.Minute() * 60 + now.Second()) % 180 - 60;
+        return left < 0 || left > 40;
+    });
     Click("=Enter");
     WaitFor("=12  empty");
     PressKey("j");
