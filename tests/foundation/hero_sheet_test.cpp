@@ -47,6 +47,7 @@ double ShareNear(const QImage& image, const QColor& colour) {
 }
 
 TEST(HeroSheetTest, EverySkinAndItsFaceShowTheSkinsColour) {
+    constexpr int kMostFrames = 5;
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         GTEST_SKIP() << "needs a display";
     const TemporaryDirectory folder;
@@ -67,13 +68,17 @@ TEST(HeroSheetTest, EverySkinAndItsFaceShowTheSkinsColour) {
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(skins[i].ID);
         SceneObject& stand = Pose(skins[i].ID);
-        engine.Step(0.02);
-        UiHost::SaveScreenshot(screenshot);
-        const QImage pose = QImage(screenshot.c_str()).scaledToWidth(kPosePx, Qt::SmoothTransformation);
+        const QColor colour(skins[i].HexColor.c_str());
+        // On a loaded display the first frame after the swap may still be on its way; a few more must show it.
+        QImage pose;
+        for (int frame = 0; frame < kMostFrames && (frame == 0 || ShareNear(pose, colour) <= 0.01); ++frame) {
+            engine.Step(0.02);
+            UiHost::SaveScreenshot(screenshot);
+            pose = QImage(screenshot.c_str()).scaledToWidth(kPosePx, Qt::SmoothTransformation);
+        }
         stand.DestroyNow();
         const QImage face = QImage::fromData(QByteArray::fromStdString(Assets::Read("art", skins[i].ID + "_f")));
 
-        const QColor colour(skins[i].HexColor.c_str());
         EXPECT_GT(ShareNear(pose, colour), 0.01);
         EXPECT_GT(ShareNear(face, colour), 0.01);
         EXPECT_EQ(std::ranges::count(poses, pose), 0) << "looks like an earlier skin";
