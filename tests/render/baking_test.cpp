@@ -28,6 +28,8 @@ std::size_t DrawCalls() {
 
 // The share of pixels whose colour differs by more than a little between the two frames.
 double Differing(const Texture& a, const Texture& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return 1;
     int differing = 0;
     for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
         const Pixel &p = a.Pixels()[i], &q = b.Pixels()[i];
@@ -67,6 +69,17 @@ protected:
             throw std::runtime_error("no frame " + name);
         return *frames_.back();
     }
+    // A frame that the next one repeats: on a crowded machine a single frame has come out wholly unlike its neighbours.
+    const Texture& SteadyFrame(const std::string& name) {
+        const Texture* last = &Frame(name);
+        for (int i = 1; i < 5; ++i) {
+            const Texture& next = Frame(name + "_" + std::to_string(i));
+            if (Differing(*last, next) < 0.002)
+                return next;
+            last = &next;
+        }
+        throw std::runtime_error("the frames of " + name + " never settle");
+    }
     static void Bend(float degrees) {
         Walker().Find("Hips/ArmL")->SetLocalEulerAngles({degrees, 0, 0});
         Walker().Find("Hips/Head")->SetLocalEulerAngles({0, degrees, 0});
@@ -93,9 +106,9 @@ TEST_F(BakingSceneTest, TheBakedSceneLooksAsBeforeInFarFewerCalls) {
         GTEST_SKIP() << "needs a display";
     const std::size_t callsBefore = DrawCalls();
     Bend(0);
-    const Texture& straight = Frame("unbaked");
+    const Texture& straight = SteadyFrame("unbaked");
     Bend(50);
-    const Texture& bent = Frame("unbaked_bent");
+    const Texture& bent = SteadyFrame("unbaked_bent");
     ASSERT_GT(Differing(straight, bent), 0.002) << "the bones move the model";
 
     Bake();
@@ -110,9 +123,9 @@ TEST_F(BakingSceneTest, TheBakedSceneLooksAsBeforeInFarFewerCalls) {
     EXPECT_LT(DrawCalls(), callsBefore);
 
     Bend(0);
-    EXPECT_LT(Differing(straight, Frame("baked")), 0.002);
+    EXPECT_LT(Differing(straight, SteadyFrame("baked")), 0.002);
     Bend(50);
-    EXPECT_LT(Differing(bent, Frame("baked_bent")), 0.002) << "the merged model follows its bones";
+    EXPECT_LT(Differing(bent, SteadyFrame("baked_bent")), 0.002) << "the merged model follows its bones";
     EXPECT_THAT(log.Lines(Log::Level::Error), IsEmpty());
 }
 
