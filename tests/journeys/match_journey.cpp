@@ -53,7 +53,7 @@ protected:
     }
 };
 
-// A fight places the players right beside its artillery. The finger leads the own snake at the artillery and, once the
+// A fight places the players near its artillery. The finger leads the own snake at the artillery and, once the
 // head is close, round it in a tight circle until the artillery is held. The own head is under its marker, which shows
 // no name; the artillery is under its hold bar. The camera never turns, so a direction on the screen stays one in the
 // arena: when the bar goes out of sight, the snake makes for where it was last seen, and then searches in a spiral. The
@@ -64,9 +64,11 @@ protected:
     static constexpr int kStickX = 420, kStickY = 620, kLead = 90;
     static constexpr int kWindowWidth = 1280;
     static constexpr double kHoldPatienceSeconds = 150, kCircling = 1.25;
-    // Where the bar was last seen is worth a few seconds. A search turns by this times the square root of its
-    // seconds, a spiral whose turns lie some metres apart.
-    static constexpr double kMakeForSeconds = 3, kSpiralTurn = 2.5;
+    // Where the bar was last seen is worth some seconds: a fight may begin with the bar seen from the camera that
+    // showed the fort, further out than the match's, so that the bar lies well beyond the window's edge once the
+    // match's camera comes on. A search turns by this times the square root of its seconds, a spiral whose turns lie
+    // some metres apart.
+    static constexpr double kMakeForSeconds = 6, kSpiralTurn = 2.5;
     // Long enough for the three fights and many deaths in each, however slow the machine. The clock ends a raid as
     // it ends every match, so the journey ends with the last fort instead of waiting for it.
     static constexpr int kRaidSeconds = 600;
@@ -144,7 +146,7 @@ protected:
             } else if (towardsBar && seconds - seenAt < kMakeForSeconds) {
                 angle = *towardsBar;
             } else {
-                // The fight put the snake beside the artillery, but the camera may still be on its way there: the
+                // The fight put the snake near the artillery, but the camera may still be on its way there: the
                 // snake circles tightly at first, and then ever wider.
                 const double searching = seconds - (towardsBar ? seenAt + kMakeForSeconds : 0);
                 angle = towardsBar.value_or(0) + kSpiralTurn * std::sqrt(searching);
