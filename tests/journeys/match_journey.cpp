@@ -160,10 +160,11 @@ protected:
 };
 
 // The raid from the lobby to its settlement: the door, three fights each with its fort event, and the server's clock.
-// The monsters go at half speed: a machine slowed by other work answers the stick late and steers the monsters late,
-// and at full speed they may reach an artillery before its hold is done.
+// The monsters go at a quarter of their speed: a machine slowed by other work answers the stick late and steers the
+// monsters late, and a fight may begin with its artillery out of sight; at half speed they have taken an artillery's
+// last life while the snake was still looking for it.
 TEST_F(RaidJourney, APlayerHoldsTheThreeArtilleriesToTheLastFort) {
-    BecomeNamedPlayer("Noodles", std::to_string(kRaidSeconds), "1", {"--monster-speed-percent", "50"});
+    BecomeNamedPlayer("Noodles", std::to_string(kRaidSeconds), "1", {"--monster-speed-percent", "25"});
     Click("Lobby_Self/mode1");
     Click("Lobby_Self/start");
     WaitForScene("GamePlay_H_M301", kPatienceSeconds);
