@@ -59,58 +59,24 @@ TweenComponent& TweenLoopUtil::VectorLoop(TweenComponent& tween, const std::opti
     return tween;
 }
 
-// clang-format off
-TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& to, float duration) {
-    return ColorLoop(tween, {}, to, duration, {}, PulseCurve());
-}
-TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& from, const LoopColor& to, float duration) {
-    return ColorLoop(tween, from, to, duration, {}, PulseCurve());
-}
-TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& to, float duration, const Curve& curve) {
-    return ColorLoop(tween, {}, to, duration, {}, curve);
-}
-TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& from, const LoopColor& to, float duration,
-                                              const Curve& curve) {
-    return ColorLoop(tween, from, to, duration, {}, curve);
-}
-TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& to, float duration, float baseDelay,
-                                              float grandDelay, int index) {
-    return ColorLoop(tween, {}, to, duration, {baseDelay, grandDelay, index}, PulseCurve());
-}
-TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& from, const LoopColor& to, float duration,
-                                              float baseDelay, float grandDelay, int index) {
-    return ColorLoop(tween, from, to, duration, {baseDelay, grandDelay, index}, PulseCurve());
-}
-TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& to, float duration, float baseDelay,
-                                              float grandDelay, int index, const Curve& curve) {
+TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& to, float duration,
+                                              float baseDelay, float grandDelay, int index, const Curve& curve) {
     return ColorLoop(tween, {}, to, duration, {baseDelay, grandDelay, index}, curve);
 }
-TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& from, const LoopColor& to, float duration,
-                                              float baseDelay, float grandDelay, int index, const Curve& curve) {
+TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& from, const LoopColor& to,
+                                              float duration, float baseDelay, float grandDelay, int index,
+                                              const Curve& curve) {
     return ColorLoop(tween, from, to, duration, {baseDelay, grandDelay, index}, curve);
 }
+TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& to, float duration,
+                                              const Curve& curve) {
+    return ColorLoop(tween, {}, to, duration, {}, curve);
+}
+TweenComponent& TweenLoopUtil::LoopTweenColor(TweenComponent& tween, const LoopColor& from, const LoopColor& to,
+                                              float duration, const Curve& curve) {
+    return ColorLoop(tween, from, to, duration, {}, curve);
+}
 
-TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration) {
-    return VectorLoop(tween, {}, to, duration, {}, PulseCurve());
-}
-TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration) {
-    return VectorLoop(tween, from, to, duration, {}, PulseCurve());
-}
-TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration, const Curve& curve) {
-    return VectorLoop(tween, {}, to, duration, {}, curve);
-}
-TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration,
-                                               const Curve& curve) {
-    return VectorLoop(tween, from, to, duration, {}, curve);
-}
-TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration, float baseDelay,
-                                               float grandDelay, int index) {
-    return VectorLoop(tween, {}, to, duration, {baseDelay, grandDelay, index}, PulseCurve());
-}
-TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration,
-                                               float baseDelay, float grandDelay, int index) {
-    return VectorLoop(tween, from, to, duration, {baseDelay, grandDelay, index}, PulseCurve());
-}
 TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration, float baseDelay,
                                                float grandDelay, int index, const Curve& curve) {
     return VectorLoop(tween, {}, to, duration, {baseDelay, grandDelay, index}, curve);
@@ -119,7 +85,14 @@ TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3
                                                float baseDelay, float grandDelay, int index, const Curve& curve) {
     return VectorLoop(tween, from, to, duration, {baseDelay, grandDelay, index}, curve);
 }
-// clang-format on
+TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration,
+                                               const Curve& curve) {
+    return VectorLoop(tween, {}, to, duration, {}, curve);
+}
+TweenComponent& TweenLoopUtil::LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration,
+                                               const Curve& curve) {
+    return VectorLoop(tween, from, to, duration, {}, curve);
+}
 
 void PulseRow::OnStart() {
     const std::vector<SceneObject*> row = Object().Children();

@@ -19,33 +19,23 @@ class Material;
 // be above 0.
 class TweenLoopUtil {
 public:
-    static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& to, float duration);
-    static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& from, const Color& to, float duration);
+    static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& to, float duration, float baseDelay = 0,
+                                          float grandDelay = 0, int index = 0, const Curve& curve = PulseCurve());
+    static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& from, const Color& to, float duration,
+                                          float baseDelay = 0, float grandDelay = 0, int index = 0,
+                                          const Curve& curve = PulseCurve());
     static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& to, float duration, const Curve& curve);
     static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& from, const Color& to, float duration,
                                           const Curve& curve);
-    static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& to, float duration, float baseDelay,
-                                          float grandDelay, int index);
-    static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& from, const Color& to, float duration,
-                                          float baseDelay, float grandDelay, int index);
-    static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& to, float duration, float baseDelay,
-                                          float grandDelay, int index, const Curve& curve);
-    static TweenComponent& LoopTweenColor(TweenComponent& tween, const Color& from, const Color& to, float duration,
-                                          float baseDelay, float grandDelay, int index, const Curve& curve);
 
-    static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration);
-    static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration);
+    static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration, float baseDelay = 0,
+                                           float grandDelay = 0, int index = 0, const Curve& curve = PulseCurve());
+    static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration,
+                                           float baseDelay = 0, float grandDelay = 0, int index = 0,
+                                           const Curve& curve = PulseCurve());
     static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration, const Curve& curve);
     static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration,
                                            const Curve& curve);
-    static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration, float baseDelay,
-                                           float grandDelay, int index);
-    static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration,
-                                           float baseDelay, float grandDelay, int index);
-    static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& to, float duration, float baseDelay,
-                                           float grandDelay, int index, const Curve& curve);
-    static TweenComponent& LoopTweenVector(TweenComponent& tween, const Vec3& from, const Vec3& to, float duration,
-                                           float baseDelay, float grandDelay, int index, const Curve& curve);
 
     // Modes 0 opaque, 1 cut out, 2 faded, 3 premultiplied; depthWrite (0 or 1) applies to 2 and 3. Another mode
     // changes nothing.
