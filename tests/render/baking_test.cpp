@@ -156,6 +156,19 @@ protected:
         const int y = std::clamp(static_cast<int>(std::floor(uv.y * texture.Height())), 0, texture.Height() - 1);
         return texture.Pixels()[static_cast<std::size_t>(y * texture.Width() + x)];
     }
+    // Bakes the pieces under the root with one texture property packed in the coordinate set; the renderers after.
+    std::vector<MeshRenderer*> BakeDeep(SceneObject& root, std::size_t set, const std::string& property) {
+        auto& baker = root.Add<BAT_DeepBaker>([&](BAT_DeepBaker& deep) {
+            deep.m_autoBake = false;
+            BAT_ShaderConfig& configuration = deep.m_uvConfigs.emplace_back();
+            configuration.m_shader = Shader::Get("Toy");
+            configuration.Init();
+            configuration.m_uvConfigs[set].m_uvTxtures = {{property, false}};
+        });
+        engine.Run(0.1);
+        baker.StartBake();
+        return root.GetAllInChildren<MeshRenderer>();
+    }
     static MeshRenderer& Piece(SceneObject& root, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
                                Vec3 position = Vec3(0)) {
         SceneObject& object = SceneObject::Create("Piece", &root);
@@ -196,17 +209,7 @@ TEST_F(BakingTest, RemappedCoordinatesSampleTheSameTexels) {
         Piece(root, pieces[i].mesh, pieces[i].material < 0 ? untextured : materials[pieces[i].material],
               {2.0f * static_cast<float>(i), 0, 0});
 
-    auto& baker = root.Add<BAT_DeepBaker>([](BAT_DeepBaker& deep) {
-        deep.m_autoBake = false;
-        BAT_ShaderConfig& configuration = deep.m_uvConfigs.emplace_back();
-        configuration.m_shader = Shader::Get("Toy");
-        configuration.Init();
-        configuration.m_uvConfigs[0].m_uvTxtures = {{"_MainTex", false}};
-    });
-    engine.Run(0.1);
-    baker.StartBake();
-
-    const auto renderers = root.GetAllInChildren<MeshRenderer>();
+    const auto renderers = BakeDeep(root, 0, "_MainTex");
     ASSERT_EQ(renderers.size(), 1u) << "one mesh of one shader";
     const Geometry& merged = renderers[0]->mesh->GetGeometry();
     const std::shared_ptr<Texture> atlas = renderers[0]->material->GetTexture("_MainTex");
@@ -229,6 +232,38 @@ TEST_F(BakingTest, RemappedCoordinatesSampleTheSameTexels) {
             EXPECT_EQ(At(*atlas, after + (atlasCentre - after) * 0.05f), At(*own, before + inward))
                 << "piece " << i << ", corner " << v;
         }
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// A mesh without a second coordinate set gets no remapped coordinates of it; those of the next mesh still go to their
+// own vertices.
+TEST_F(BakingTest, AMeshWithoutTheSecondSetKeepsItsCoordinatesAndTheNextItsOwn) {
+    const std::vector textures = {Checks(8, 8, 10), Checks(16, 4, 20)};
+    const auto without = Square({0, 0}, {1, 1}), with = Square({0, 0}, {1, 1});
+    Geometry second = with->GetGeometry();
+    second.uv2 = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}};
+    with->SetGeometry(second);
+    SceneObject& root = SceneObject::Create("Root");
+    const std::shared_ptr<Mesh> meshes[] = {without, with};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto material = std::make_shared<Material>(Shader::Get("Toy"));
+        material->SetTexture("_DetailTex", textures[i]);
+        Piece(root, meshes[i], material, {2.0f * static_cast<float>(i), 0, 0});
+    }
+    const auto renderers = BakeDeep(root, 1, "_DetailTex");
+    ASSERT_EQ(renderers.size(), 1u);
+    const Geometry& merged = renderers[0]->mesh->GetGeometry();
+    const std::shared_ptr<Texture> atlas = renderers[0]->material->GetTexture("_DetailTex");
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(merged.vertices.size(), 8u);
+    const glm::vec2 atlasCentre = (merged.vertices[4].uv + merged.vertices[6].uv) / 2.0f;
+    for (std::size_t v = 0; v < 4; ++v) {
+        EXPECT_EQ(merged.vertices[v].uv, without->GetGeometry().vertices[v].uv) << "corner " << v;
+        const glm::vec2 before = second.uv2[v], after = merged.vertices[4 + v].uv;
+        EXPECT_EQ(At(*atlas, after + (atlasCentre - after) * 0.05f),
+                  At(*textures[1], before + (glm::vec2(0.5f) - before) * 0.05f))
+            << "corner " << v;
     }
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
@@ -341,9 +376,16 @@ TEST_F(BakingTest, PixelHelpers) {
         BAT_GfxUtil::ImageResize(source, 4, 4, none, width, height);
         EXPECT_THAT(none, IsEmpty()) << width << "x" << height;
     }
-    const std::uint32_t grey =
-        BAT_GfxUtil::PixelWeightedAverage(BAT_GfxUtil::ColorToInt(kWhite), 1, BAT_GfxUtil::ColorToInt(kBlack), 1);
-    EXPECT_EQ(grey, 0x7F7F7FFFu);
+    // Unequal weights, as the shrinking passes them, and channels that move both ways in one pixel.
+    struct Mix {
+        std::uint32_t p1, w1, p2, w2, mixed;
+    };
+    for (const Mix& mix : {Mix{0xFFFFFFFF, 1, 0x000000FF, 1, 0x7F7F7FFF}, Mix{0xFFFFFFFF, 2, 0x000000FF, 1, 0xA9A9A9FF},
+                           Mix{0x000000FF, 2, 0xFFFFFFFF, 1, 0x565656FF}, Mix{0xFF00FF80, 2, 0x00FF0040, 1, 0xA956A96A},
+                           Mix{0xFFFFFFFF, 0xFFFFFFFF, 0x000000FF, 0xFFFFFFFF, 0x7F7F7FFF},
+                           Mix{0x12345678, 0, 0x9ABCDEF0, 0, 0x9ABCDEF0}})
+        EXPECT_EQ(BAT_GfxUtil::PixelWeightedAverage(mix.p1, mix.w1, mix.p2, mix.w2), mix.mixed)
+            << std::hex << mix.p1 << " x" << mix.w1 << " with " << mix.p2 << " x" << mix.w2;
     EXPECT_EQ(BAT_GfxUtil::IntToColor(0xFF0000FF), Color(1, 0, 0, 1));
     for (const auto& [asked, side] : {std::pair(1, 32), {32, 32}, {33, 64}, {1000, 1024}, {1025, 2048}})
         EXPECT_EQ(BAT_UVConfig::setMaxTureSize(asked), side) << asked;
@@ -352,6 +394,8 @@ TEST_F(BakingTest, PixelHelpers) {
     BAT_GfxUtil::ImageShrink(block, 2, 2, shrunk, 1, 1);
     ASSERT_EQ(shrunk.size(), 1u);
     EXPECT_NEAR(shrunk[0].r, 0.5, 0.1);
+    BAT_GfxUtil::ImageShrink({kWhite, kWhite, kBlack}, 3, 1, shrunk, 1, 1);
+    EXPECT_EQ(BAT_GfxUtil::ColorToInt(shrunk[0]), 0xA9A9A9FFu);
 }
 
 TEST_F(BakingTest, TreeHelpersAndATurningObject) {

@@ -250,14 +250,16 @@ Color BAT_GfxUtil::IntToColor(std::uint32_t value) {
 
 std::uint32_t BAT_GfxUtil::PixelWeightedAverage(std::uint32_t p1, std::uint32_t w1, std::uint32_t p2,
                                                 std::uint32_t w2) {
-    const std::int32_t d = w1 + w2 == 0 ? 0 : static_cast<std::int32_t>((w1 * 256) / (w1 + w2));
-    // Red with blue in bits 24..31 and 8..15, green with alpha in 16..23 and 0..7.
-    const auto channels = [&](std::uint32_t shift) {
-        const std::int32_t a = static_cast<std::int32_t>((p1 >> shift) & 0xFF00FF);
-        const std::int32_t b = static_cast<std::int32_t>((p2 >> shift) & 0xFF00FF);
-        return (static_cast<std::uint32_t>(b + (((a - b) * d) / 256)) & 0xFF00FF) << shift;
-    };
-    return channels(8) | channels(0);
+    // In 64 bits, so that large weights cannot overflow the sum or the scaled weight.
+    const std::uint64_t total = std::uint64_t{w1} + w2;
+    const std::int64_t d = total == 0 ? 0 : static_cast<std::int64_t>((std::uint64_t{w1} * 256) / total);
+    // Channel by channel: a product of two channels packed in one word passes 2^31 and carries into its neighbour.
+    std::uint32_t mixed = 0;
+    for (const int shift : {24, 16, 8, 0}) {
+        const std::int64_t a = (p1 >> shift) & 0xFF, b = (p2 >> shift) & 0xFF;
+        mixed |= (static_cast<std::uint32_t>(b + ((a - b) * d) / 256) & 0xFF) << shift;
+    }
+    return mixed;
 }
 
 } // namespace Vyperon

@@ -326,11 +326,16 @@ SceneObject* BAT_DeepBaker::Bake() {
         const std::vector<const BAT_BakeUnit_Mesh*> meshUnits(units.begin(), units.end());
         MergeInRuns(groupObject, "_mesh_", meshUnits, group.m_mainMaterial,
                     [&](std::size_t first, std::size_t last, Geometry& merged) {
-                        std::size_t at = 0;
-                        for (std::size_t i = first; i <= last; ++i)
-                            for (const glm::vec2& uv : units[i]->m_uvs)
-                                if (at < merged.vertices.size())
-                                    merged.vertices[at++].uv = uv;
+                        // A unit may have fewer remapped coordinates than vertices (a mesh without the coordinate
+                        // set): its other vertices keep their own, and the next unit starts at its own vertices.
+                        std::size_t offset = 0;
+                        for (std::size_t i = first; i <= last; ++i) {
+                            const std::vector<glm::vec2>& uvs = units[i]->m_uvs;
+                            const std::size_t count = std::min(units[i]->VertexCount(), uvs.size());
+                            for (std::size_t k = 0; k < count && offset + k < merged.vertices.size(); ++k)
+                                merged.vertices[offset + k].uv = uvs[k];
+                            offset += units[i]->VertexCount();
+                        }
                     });
     }
     ClearMeshComponents(cleared);
