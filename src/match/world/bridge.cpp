@@ -33,14 +33,14 @@ Hub::RoomType RoomTypeOf(JoinedRoom::EJoinRoomType joinType) {
 
 } // namespace
 
+// The count runs over the whole process: the first match's vote records nothing, every later one records.
 void DudavIzaveBridge::ReadyVoting() {
-    if (++i == 1)
+    if (++i > 1)
         SendCheckpoint(MatchNotices::Checkpoint::GameInitFinish);
 }
 
 void DudavIzaveBridge::OnCreated() {
     inst = this;
-    i = 0;
     if ((rspView = Scenes::FindOfType<RespawnView>()))
         rspView->SetEnabled(false);
     if ((gpStatistics = Scenes::FindOfType<GamePlayStatistics>()))

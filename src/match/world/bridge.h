@@ -21,7 +21,7 @@ public:
         MatchNotices::CheckpointPassed.Raise(checkpoint);
     }
     static void startGame() { SendCheckpoint(MatchNotices::Checkpoint::GameStart); }
-    // The readiness votes of this match. The first records that the match is set up.
+    // The readiness votes of the process, never reset. Each vote after the first records that a match is set up.
     static inline int i = 0;
     static void ReadyVoting();
 

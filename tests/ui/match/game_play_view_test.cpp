@@ -1,6 +1,7 @@
 #include "combat/channel/on_message.h"
 #include "combat/channel/send_message.h"
 #include "engine/ui/widget.h"
+#include "match/world/bridge.h"
 #include "match/world/match_notices.h"
 #include "tests/driver/ui_driver.h"
 #include "tests/match/match_test.h"
@@ -58,16 +59,20 @@ protected:
     SentCommands commands;
 };
 
-// Every match, network or offline, first or not, says once that it is set up; the display stays out of sight.
-TEST_F(CodeBuiltHud, EveryMatchRecordsItsSetUpOnceAndShowsNothing) {
+// The process's first match says nothing of its set-up; every later one, network or offline, says it once. The display
+// stays out of sight.
+TEST_F(CodeBuiltHud, EveryMatchAfterTheFirstRecordsItsSetUpOnceAndShowsNothing) {
+    DudavIzaveBridge::i = 0; // as in a new process
     int finished = 0;
     MatchNotices::CheckpointPassed.Add(&listener, [&](MatchNotices::Checkpoint checkpoint) {
         finished += checkpoint == MatchNotices::Checkpoint::GameInitFinish;
     });
+    bool first = true;
     for (Room room : {Room::Standard, Room::Train, Room::DebugOffLine, Room::Standard}) {
         const int before = finished;
         Enter(room);
-        EXPECT_EQ(finished, before + 1) << EnumName(room);
+        EXPECT_EQ(finished, before + (first ? 0 : 1)) << EnumName(room);
+        first = false;
         EXPECT_FALSE(view->widget_gamePlay->IsActiveSelf());
         DudavIzave::Event_playerReboot.Raise();
         engine.Run(0.6);
@@ -226,10 +231,12 @@ TEST_F(CodeBuiltHud, TheBackButtonLeadsToTheLobbyASecondLater) {
     TakeErrors();
 }
 
-// Through the lobby and the real servers: the account's statistics hold the set-up page once.
+// Through the lobby and the real servers: a match after the process's first puts the set-up page in the account's
+// statistics once.
 class NetworkMatchSetUp : public GameTest {
 protected:
     NetworkMatchSetUp() : GameTest(MatchSteps::ShortMatches()) {
+        DudavIzaveBridge::i = 1; // one match already played in this process
         StartGame();
         LobbySteps::EnterLobby("Noodles");
         MatchSteps::EnterMatch();
