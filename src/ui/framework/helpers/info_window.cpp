@@ -53,7 +53,10 @@ void UIInfoWindowUser::OnCreated() {
     auto* button = Object().Get<ButtonWidget>();
     if (!button)
         return SkipForLackOf(*this, "a button");
-    button->OnClick.Add(this, [this] { UIInfoWindow::Inst->Show(Object(), Text()); });
+    button->OnClick.Add(this, [this] {
+        if (IsEnabled() && UIInfoWindow::Inst)
+            UIInfoWindow::Inst->Show(Object(), Text());
+    });
 }
 
 std::string UIInfoWindowTermUser::Text() const {
