@@ -79,7 +79,32 @@ TEST_F(HeroInfoTest, OnlyTheWornSlotsAreFilled) {
 
     info->SetIsShowEquip(true);
     Ui::Settle();
-    EXPECT_EQ(HeroAbility::EquipmentTotals(Account::Current().Items, "T001")[2], 1) << "the bell's speed";
+    EXPECT_EQ(HeroAbility::EquipmentTotals(Account::Current().Items, "T001")[2], 2) << "the bell's speed";
+}
+
+// Every piece moves the chart plainly, and no hero in its best pieces passes the chart's rim.
+TEST_F(HeroInfoTest, EveryPieceShowsAndTheBestKeepEveryHeroInsideTheChart) {
+    const double most = UserServer::Table.UIConst.GetByID("AbilityMax").Value;
+    std::map<EquipTable::EEquipType, HeroAbility::Values> best;
+    for (const EquipTable::Row& piece : UserServer::Table.Equip.GetAllRows()) {
+        const HeroAbility::Values adds{piece.LengthRank, piece.AppetiteRank, piece.SpeedRank, piece.CooldownRank,
+                                       piece.AgilityRank};
+        double largest = 0;
+        for (int axis = 0; axis < HeroAbility::kAxes; ++axis) {
+            best[piece.Type][axis] = std::max(best[piece.Type][axis], adds[axis]);
+            largest = std::max(largest, adds[axis]);
+        }
+        EXPECT_GE(largest / most, 0.1) << piece.ID;
+    }
+    for (const SnakeRow& hero : UserServer::Table.Snake.GetAllRows()) {
+        const HeroAbility::Values ranks = HeroAbility::Ranks(hero);
+        for (int axis = 0; axis < HeroAbility::kAxes; ++axis) {
+            double total = ranks[axis];
+            for (const auto& [slot, values] : best)
+                total += values[axis];
+            EXPECT_LE(total, most) << hero.ID << ", corner " << axis;
+        }
+    }
 }
 
 } // namespace

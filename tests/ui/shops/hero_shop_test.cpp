@@ -174,15 +174,15 @@ TEST_F(HeroShopTest, APieceIsWornAndTakenOffAndTheChartFollows) {
     EXPECT_TRUE(Equipment().ItemEquipment[0].Type == EEquip::Equiped);
     EXPECT_EQ(Equipment().Info, UserServer::Table.Equip.GetByID("EQ0003").Contents());
     EXPECT_TRUE(Info().ItemEquip[0].IsEquip);
-    EXPECT_DOUBLE_EQ(Equipment().AllLengthRank, 1.5);
+    EXPECT_DOUBLE_EQ(Equipment().AllLengthRank, 3);
     engine.Run(1);
-    EXPECT_THAT(Info().List_Ability, testing::Pointwise(testing::FloatEq(), ChartOf("S001", {1.5, 1, 0, 0.5, 0})));
+    EXPECT_THAT(Info().List_Ability, testing::Pointwise(testing::FloatEq(), ChartOf("S001", {3, 2, 0, 1, 0})));
 
     // Another piece takes its place, and the first is free again.
     LobbySteps::Tap("HeroShop_Equipment/piece_EQ0001/equip");
     EXPECT_TRUE(Equipment().ItemEquipment[0].Type == EEquip::UnEquip);
     EXPECT_TRUE(Equipment().ItemEquipment[1].Type == EEquip::Equiped);
-    EXPECT_DOUBLE_EQ(Equipment().AllLengthRank, 0.5);
+    EXPECT_DOUBLE_EQ(Equipment().AllLengthRank, 1);
 
     LobbySteps::Tap("HeroShop_Equipment/piece_EQ0001/takeoff");
     EXPECT_EQ(Equipment().NowEquip, nullptr);
@@ -205,7 +205,7 @@ TEST_F(HeroShopTest, TheChartOfANewHeroLeavesOutThePreviousHerosPieces) {
     EXPECT_FALSE(UIWorld::UITheme_HeroShopScene()->IsWindowOpen(UITheme_EWindow::HeroShop_Equipment));
     EXPECT_THAT(Info().List_Ability, testing::Pointwise(testing::FloatEq(), ChartOf("S006")));
     ChooseHero("S001");
-    EXPECT_THAT(Info().List_Ability, testing::Pointwise(testing::FloatEq(), ChartOf("S001", {1.5, 1, 0, 0.5, 0})));
+    EXPECT_THAT(Info().List_Ability, testing::Pointwise(testing::FloatEq(), ChartOf("S001", {3, 2, 0, 1, 0})));
 }
 
 // Fault mended: a hero without a record, or whose record names nothing or another hero's skin, shows its basic skin;
