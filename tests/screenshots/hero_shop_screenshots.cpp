@@ -38,6 +38,8 @@ TEST_F(HeroShopScreenshot, HeroRoom) {
     LobbySteps::Tap("HeroShop_Self/info");
     LobbySteps::Tap("HeroShop_Self/skins");
     Take("HeroShop_HeroInfo", 1);
+    LobbySteps::Tap("HeroShop_HeroInfo/InfoUser_Appetite");
+    Take("HeroShop_HeroInfo_InfoBox", 0.5);
 }
 
 TEST_F(Screenshot, RentalShop) {

@@ -10,6 +10,14 @@ Item {
     readonly property var axes: ["AbilityValue_Name_001", "AbilityValue_Name_004", "AbilityValue_Name_002",
         "AbilityValue_Name_005", "AbilityValue_Name_003"]
     readonly property real radius: width * 0.36
+    // Off where a layout puts labels of its own at labelCentre().
+    property bool labelsShown: true
+
+    // Where the caption of the corner goes, in the chart's own coordinates.
+    function labelCentre(index) {
+        const angle = Math.PI / 2 + index * 2 * Math.PI / 5
+        return Qt.point(width / 2 + Math.cos(angle) * (radius + 58), height / 2 - Math.sin(angle) * (radius + 40))
+    }
 
     implicitWidth: 460
     implicitHeight: 460
@@ -26,11 +34,10 @@ Item {
         Scene.components: [{ type: "PolygonImageUser", MyData: { StartHeight: 0.05, ShowTime: 0.35 } }]
     }
     Repeater {
-        model: chart.axes
+        model: chart.labelsShown ? chart.axes : []
         Label {
-            readonly property real angle: Math.PI / 2 + index * 2 * Math.PI / 5
-            x: chart.width / 2 + Math.cos(angle) * (chart.radius + 58) - width / 2
-            y: chart.height / 2 - Math.sin(angle) * (chart.radius + 40) - height / 2
+            x: chart.labelCentre(index).x - width / 2
+            y: chart.labelCentre(index).y - height / 2
             size: Theme.small
             color: Theme.cream
             text: term(modelData)

@@ -73,11 +73,10 @@ void FillSkills(Collection<HeroInfo_Skill_Context>& cells, const std::string& sk
         cells[static_cast<int>(i)].Init(skills[i]);
 }
 
-void FillEquip(Collection<HeroInfo_Equip_Context>& cells, const std::string& typeId) {
-    constexpr std::array kSlots{EEquipType::Head, EEquipType::Tail, EEquipType::Treasure};
-    cells.Resize(static_cast<int>(kSlots.size()));
-    for (std::size_t i = 0; i < kSlots.size(); ++i)
-        cells[static_cast<int>(i)].Init(NowUse(kSlots[i], typeId));
+void FillEquip(Collection<HeroInfo_Equip_Context>& cells, const Worn& worn) {
+    cells.Resize(static_cast<int>(worn.size()));
+    for (std::size_t i = 0; i < worn.size(); ++i)
+        cells[static_cast<int>(i)].Init(worn[i]);
 }
 
 std::vector<PolygonImageUser*> Charts(const SceneObject& root) {
@@ -128,7 +127,7 @@ void HeroInfo::UpdateSkill(const std::string& skinId) {
 }
 
 void HeroInfo::UpdateEquip(const std::string& typeId) {
-    HeroAbility::FillEquip(ItemEquip, typeId);
+    HeroAbility::FillEquip(ItemEquip, {NowUseHelmetID(typeId), NowUseTailID(typeId), NowUseTreasureID(typeId)});
 }
 
 void HeroInfo::UpdateInfo(const std::string& skinId) {

@@ -55,7 +55,8 @@ Values EquipmentTotals(const AccountItems& items, const std::string& typeId);
 std::vector<float> Weights(const Values& hero, const Values& equipment, float basic = 0);
 void FillSkills(Collection<HeroInfo_Skill_Context>& cells, const std::string& skinId);
 // Helmet, tail and artifact.
-void FillEquip(Collection<HeroInfo_Equip_Context>& cells, const std::string& typeId);
+using Worn = std::array<std::optional<EquipDetail>, 3>;
+void FillEquip(Collection<HeroInfo_Equip_Context>& cells, const Worn& worn);
 std::optional<EquipDetail> NowUse(EEquipType slot, const std::string& typeId);
 // The chart graphics among the object's descendants.
 std::vector<PolygonImageUser*> Charts(const SceneObject& root);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/tables/tables.h"
+#include "foundation/text/term_store.h"
 #include "ui/framework/helpers/polygon_image.h"
 #include "ui/framework/ui_const.h"
 #include "ui/framework/ui_world.h"
@@ -239,6 +240,34 @@ void HeroShop_Equipment::Disarm(const std::shared_ptr<Row>& row) {
         AfterChange(false);
     };
     Exchange(command, ok, ShowFailure);
+}
+
+SnakeTable::Row HeroShop_HeroInfo::GetSnakeTable(const std::string& id) {
+    return UserServer::Table.Snake.GetByID(id);
+}
+
+SkillTable::Row HeroShop_HeroInfo::GetSkillTable(int id) {
+    return UserServer::Table.Skill.GetByID(id);
+}
+
+void HeroShop_HeroInfo::UpdateSkill(const std::string& skinId) {
+    // The layout may be built after the first hero is shown.
+    if (InfoUser_Skill.empty())
+        for (int i = 0; SceneObject* button = Object().FindDescendant("InfoUser_Skill" + std::to_string(i)); ++i)
+            InfoUser_Skill.emplace_back(button->Get<UIInfoWindowUser>());
+    HeroAbility::FillSkills(ItemSkill, skinId);
+    for (std::size_t i = 0; i < InfoUser_Skill.size(); ++i) {
+        UIInfoWindowUser* button = InfoUser_Skill[i].Get();
+        if (!button)
+            continue;
+        const bool isSkill = static_cast<int>(i) < ItemSkill.Count();
+        if (isSkill) {
+            const SkillTable::Row row = GetSkillTable(ItemSkill[static_cast<int>(i)].ID);
+            button->Context =
+                "<b>" + LocalizationLgg::GetText(row.NameTerm) + "</b>\n" + LocalizationLgg::GetText(row.DescTerm);
+        }
+        button->SetEnabled(isSkill);
+    }
 }
 
 std::string HeroShop_HeroInfo::TypeID() const {

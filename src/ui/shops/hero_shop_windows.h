@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/framework/common_theme.h"
+#include "ui/framework/helpers/info_window.h"
 #include "ui/framework/scene_managers.h"
 #include "ui/shops/hero_info.h"
 #include "userserver/commands/response.h"
@@ -98,10 +99,15 @@ public:
     float Test_AbilityBasicPer = 0;
     std::vector<float> List_Ability = std::vector<float>(HeroAbility::kAxes);
 
+    // The info buttons of the skills, marked "InfoUser_Skill0" and on in the layout; the five of the chart's corners
+    // carry their own terms in the layout.
+    std::vector<Handle<UIInfoWindowUser>> InfoUser_Skill;
+
     HeroShop_HeroInfo() : WindowView(UITheme_EWindow::HeroShop_HeroInfo) {}
 
-    void UpdateSkill(const std::string& skinId) { HeroAbility::FillSkills(ItemSkill, skinId); }
-    void UpdateEquip() { HeroAbility::FillEquip(ItemEquip, TypeID()); }
+    // The skills of the skin, each with its button's text; the buttons beyond them are off.
+    void UpdateSkill(const std::string& skinId);
+    void UpdateEquip() { HeroAbility::FillEquip(ItemEquip, {NowUseHelmetID(), NowUseTailID(), NowUseArtifactID()}); }
     void UpdateHeroInfo(const std::string& skinId) {
         UpdateSkill(skinId);
         UpdateEquip();
@@ -109,6 +115,17 @@ public:
     // The basic skin's abilities with the worn pieces. A new hero starts the chart again; a new piece moves it.
     void UpdateAbility(bool isReset);
     std::string TypeID() const;
+    std::optional<EquipDetail> NowUseHelmetID() const {
+        return HeroAbility::NowUse(EquipTable::EEquipType::Head, TypeID());
+    }
+    std::optional<EquipDetail> NowUseTailID() const {
+        return HeroAbility::NowUse(EquipTable::EEquipType::Tail, TypeID());
+    }
+    std::optional<EquipDetail> NowUseArtifactID() const {
+        return HeroAbility::NowUse(EquipTable::EEquipType::Treasure, TypeID());
+    }
+    static SnakeTable::Row GetSnakeTable(const std::string& id);
+    static SkillTable::Row GetSkillTable(int id);
     void Close() override {
         if (IsOpen)
             WindowView::Close();

@@ -5,6 +5,7 @@
 #include "match/world/snake_manager.h"
 #include "tests/support/lobby_steps.h"
 #include "tests/support/match_steps.h"
+#include "ui/framework/helpers/info_window.h"
 #include "ui/shops/hero_shop_self.h"
 #include "ui/shops/hero_shop_windows.h"
 #include "userserver/commands/profile_commands.h"
@@ -206,6 +207,34 @@ TEST_F(HeroShopTest, TheChartOfANewHeroLeavesOutThePreviousHerosPieces) {
     EXPECT_THAT(Info().List_Ability, testing::Pointwise(testing::FloatEq(), ChartOf("S006")));
     ChooseHero("S001");
     EXPECT_THAT(Info().List_Ability, testing::Pointwise(testing::FloatEq(), ChartOf("S001", {3, 2, 0, 1, 0})));
+}
+
+// Each corner of the chart and each skill of the hero says in the info box what it means. The box goes with the next
+// press, so that no skill's text stays over another hero.
+TEST_F(HeroShopTest, TheChartsCornersAndTheSkillsSayWhatTheyMean) {
+    const auto boxText = [] { return UIInfoWindow::Inst->IsUsing ? UIInfoWindow::Inst->Text_Context->Text() : ""; };
+    const std::pair<std::string, std::string> corners[] = {
+        {"Length", "001"}, {"Speed", "002"}, {"Agility", "003"}, {"Appetite", "004"}, {"Cooldown", "005"}};
+    for (const auto& [corner, number] : corners) {
+        LobbySteps::Tap("HeroShop_HeroInfo/InfoUser_" + corner);
+        const std::string explanation = GetText("AbilityValue_Info_" + number);
+        EXPECT_THAT(explanation, testing::EndsWith(".")) << corner;
+        EXPECT_EQ(boxText(), "<b>" + GetText("AbilityValue_Name_" + number) + "</b>\n" + explanation);
+        UIInfoWindow::Inst->Hide();
+    }
+
+    const std::vector<int> skills = UserServer::Table.Snake.GetByID("S001").Skills();
+    ASSERT_EQ(Info().InfoUser_Skill.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Info().InfoUser_Skill[i]->IsEnabled(), i < skills.size()) << i;
+    LobbySteps::Tap("HeroShop_HeroInfo/InfoUser_Skill0");
+    const SkillTable::Row first = UserServer::Table.Skill.GetByID(skills[0]);
+    EXPECT_EQ(boxText(), "<b>" + GetText(first.NameTerm) + "</b>\n" + GetText(first.DescTerm));
+    ChooseHero("S006");
+    EXPECT_EQ(boxText(), "");
+    LobbySteps::Tap("HeroShop_HeroInfo/InfoUser_Skill0");
+    const SkillTable::Row other = UserServer::Table.Skill.GetByID(UserServer::Table.Snake.GetByID("S006").Skill1);
+    EXPECT_EQ(boxText(), "<b>" + GetText(other.NameTerm) + "</b>\n" + GetText(other.DescTerm));
 }
 
 // Fault mended: a hero without a record, or whose record names nothing or another hero's skin, shows its basic skin;
