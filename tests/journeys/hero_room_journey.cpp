@@ -94,7 +94,7 @@ TEST_F(HeroRoomJourney, ABoughtHeroGoesIntoTheNextMatch) {
     const std::string hero = OtherHero("hero_S001");
     ASSERT_FALSE(hero.empty());
     Click("HeroShop_Self/" + hero);
-    WaitForText("HeroShop_Self/fight/text", "Fight!");
+    WaitForText("HeroShop_Self/fight/text", "Use in battle");
     Click("HeroShop_Self/skin0");
 
     Click("HeroShop_Self/helmet");
@@ -104,7 +104,7 @@ TEST_F(HeroRoomJourney, ABoughtHeroGoesIntoTheNextMatch) {
     WaitFor("HeroShop_Equipment/equip");
     Click("HeroShop_Equipment/close");
     Click("HeroShop_Self/fight");
-    WaitForText("HeroShop_Self/fight/text", "Ready!");
+    WaitForText("HeroShop_Self/fight/text", "Now in battle!");
     SavePicture("ready");
 
     Click("HeroShop_Self/store");

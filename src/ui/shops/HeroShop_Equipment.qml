@@ -12,7 +12,7 @@ WindowRoot {
         // Left of the skins, which shrink to their faces meanwhile.
         x: window.width - width - 206 + (window.shown ? 0 : 120)
         y: 170
-        width: 600
+        width: 560
         height: 640
 
         Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -48,7 +48,7 @@ WindowRoot {
 
                     Picture { x: 14; y: 10; width: 108; height: 108; sprite: row.RarityIcon }
                     Picture { x: 26; y: 22; width: 84; height: 84; sprite: row.Icon }
-                    Heading { x: 136; y: 16; width: parent.width - 310; size: 30; text: row.Name }
+                    Heading { x: 136; y: 16; width: parent.width - 136 - 140 - 28; size: 30; text: row.Name }
                     Row {
                         x: 138
                         y: 70
@@ -68,9 +68,9 @@ WindowRoot {
                     Button {
                         objectName: row.Type === "Equiped" ? "takeoff" : "equip"
                         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        width: 150
-                        height: 86
-                        size: 30
+                        width: 140
+                        height: 80
+                        size: 28
                         tint: row.Type === "Equiped" ? Theme.coral : Theme.mint
                         text: term(row.Type === "Equiped" ? "HeroShop_Equipment_TakeOff" : "HeroShop_Equipment_Equip")
                         onClicked: row.Type === "Equiped" ? row.Disarm() : row.Equip()

@@ -10,6 +10,12 @@ WindowRoot {
     readonly property bool hasSkin: context.NowChooseSkin !== null
     // Beside the equipment drawer the skins shrink to their faces.
     readonly property bool compactSkins: context.IsShowEquipmentInfo
+    // While the equipment drawer is open the hero stands, smaller, in the free stretch between the information panel
+    // (or the panel buttons) and the drawer (as the drawer's layout places it); otherwise beside the panel.
+    readonly property real freeLeft: context.IsShowHeroInfo ? 704 : 180
+    readonly property real freeRight: width - 766
+    readonly property real heroScale: context.IsShowEquipmentInfo ? Math.max(0.6, Math.min(1, (freeRight - freeLeft) / 560)) : 1
+    readonly property real heroOffset: context.IsShowEquipmentInfo ? (freeLeft + freeRight - width) / 2 : context.IsShowHeroInfo ? 70 : 0
 
     component EdgeButton: IconButton {
         width: 140
@@ -19,11 +25,17 @@ WindowRoot {
     Backdrop { sprite: "hero_hall" }
     Picture {
         id: stage
-        // Out of the way of the information panel while it is open.
-        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: context.IsShowHeroInfo ? 70 : 0 }
+        // In the middle of the free stretch, so that no panel covers the hero.
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            horizontalCenterOffset: window.heroOffset
+        }
         y: window.height - 440
+        scale: window.heroScale
+        transformOrigin: Item.Top
 
         Behavior on anchors.horizontalCenterOffset { NumberAnimation { duration: 200 } }
+        Behavior on scale { NumberAnimation { duration: 200 } }
         width: 760
         height: 253
         sprite: "hero_pedestal"
@@ -36,6 +48,8 @@ WindowRoot {
         // Below the title on a wide screen, larger on a tall one.
         height: Math.min(820, window.height - 400)
         camera: "HeroPreviewCamera"
+        scale: window.heroScale
+        transformOrigin: Item.Bottom
         visible: context.IsShowHero
         opacity: visible ? 1 : 0
 
@@ -132,7 +146,7 @@ WindowRoot {
             model: context.ItemSkinInfoSkin
             Card {
                 objectName: "skin" + index
-                width: window.compactSkins ? 128 : 350
+                width: window.compactSkins ? 128 : 384
                 height: 128
                 radius: 24
                 visible: row.ID !== ""
@@ -146,7 +160,7 @@ WindowRoot {
                 Heading {
                     x: 128
                     y: 14
-                    width: 206
+                    width: 240
                     visible: !window.compactSkins
                     size: 30
                     text: row.ID !== "" ? term("Snake_Name_" + row.ID) : ""
@@ -162,7 +176,7 @@ WindowRoot {
                 ProgressBar {
                     x: 128
                     y: 64
-                    width: 206
+                    width: 240
                     height: 40
                     visible: row.Type === "Locked" && row.UnlockValue !== "" && !window.compactSkins
                     value: row.UnlockPer
@@ -260,9 +274,11 @@ WindowRoot {
             width: 400
             height: 150
             radius: 50
-            size: 58
-            interactable: window.hasSkin && window.fight !== "Lock"
-            tint: window.fight === "UnUse" ? Theme.gold : window.fight === "Lock" ? Theme.grey : Theme.mint
+            size: 50
+            // Only an owned skin that is not in battle yet is sent; the other states only say where the skin stands.
+            interactable: window.hasSkin && window.fight === "UnUse"
+            tint: Theme.gold
+            idleTint: window.fight === "Lock" ? Theme.grey : "#2FA878"
             icon: window.fight === "Lock" ? "ui_lock" : window.fight === "UnUse" ? "" : "ui_check"
             text: term("HeroShop_Self_Fight_" + window.fight)
             onClicked: context.HeroFight()

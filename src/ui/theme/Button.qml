@@ -7,6 +7,8 @@ Tappable {
     property string text
     property string icon
     property color tint: Theme.sky
+    // The face while it cannot be pressed: grey unless a state of its own is shown.
+    property color idleTint: Theme.grey
     property int size: Math.min(Theme.huge, Math.max(Theme.small, height * 0.4))
     property real iconSize: height * 0.56
     property alias iconRotation: glyph.rotation
@@ -18,7 +20,7 @@ Tappable {
     Keycap {
         id: keycap
         anchors.fill: parent
-        tint: button.interactable ? button.tint : Theme.grey
+        tint: button.interactable ? button.tint : button.idleTint
         sunk: button.pressed
 
         Row {
