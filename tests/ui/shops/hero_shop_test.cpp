@@ -117,6 +117,15 @@ TEST_F(HeroShopTest, TheChosenSkinGoesIntoBattle) {
     EXPECT_TRUE(Room().ItemHero[0].Type == EEquip::Equiped);
     EXPECT_TRUE(Room().ItemHero[2].Type == EEquip::UnEquip);
     OnServer([](LocalServers::StoredAccount& account) { EXPECT_EQ(account.Snake.Skin.EquipID, "S007"); });
+    // Now the button only says so: a further press sends nothing.
+    int changes = 0;
+    servers.Web().Intercept([&](const LocalServers::HttpRequest& request) -> std::optional<LocalServers::HttpReply> {
+        changes += request.path.ends_with("ChangeSkin");
+        return std::nullopt;
+    });
+    LobbySteps::Tap("HeroShop_Self/fight");
+    servers.Web().Intercept({});
+    EXPECT_EQ(changes, 0);
 
     // Back in the room, the carousel stops at the hero in battle, in the skin it wears. Its basic skin has never
     // been worn, so it still counts as new.
