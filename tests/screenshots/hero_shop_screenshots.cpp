@@ -33,6 +33,7 @@ TEST_F(HeroShopScreenshot, HeroRoom) {
     LobbySteps::Tap("HeroShop_Self/info");
     LobbySteps::Tap("HeroShop_Self/hero_S036");
     engine.Run(1.5);
+    Take("HeroShop_Self_OwnedHero", 0.5);
     LobbySteps::Tap("HeroShop_Self/skin3");
     Take("HeroShop_Self_LockedSkin", 1);
     LobbySteps::Tap("HeroShop_Self/info");
