@@ -1,4 +1,6 @@
+#include "engine/render/texture.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/qt/stage.h"
 #include "engine/ui/qt/widget_item.h"
 #include "engine/ui/ui_host.h"
 #include "tests/support/layout_test.h"
@@ -145,6 +147,32 @@ TEST_F(WidgetTest, ALabelsGradientRunsTopToBottomTimesItsColourAndLinesTakeTheir
     label.SetLineSpacing(-30);
     engine.Step(0.02);
     EXPECT_NEAR(label.Size().y, twoLines - 30, 1.5f);
+}
+
+TEST_F(WidgetTest, AnAdditivePictureAddsItsLightToWhatLiesBelow) {
+    const auto add = [&](std::string_view name, const Color& color) -> ImageWidget& {
+        auto& image = SceneObject::Create(std::string(name), &canvas).Add<ImageWidget>();
+        const std::vector<Color> pixels(16, color);
+        image.SetTexture(Texture(4, 4, pixels));
+        image.Set("fillMode", 0);
+        image.SizeDelta = Vec2(400);
+        return image;
+    };
+    add("Below", {0, 0, 0.8f, 1});
+    ImageWidget& light = add("Light", {0.8f, 0, 0, 0.5f});
+    const auto middle = [&] {
+        engine.Step(0.02);
+        WidgetItem::SyncAll();
+        return Stage::Get().Window().grabWindow().pixelColor(Stage::Get().Window().width() / 2,
+                                                             Stage::Get().Window().height() / 2);
+    };
+    const QColor blended = middle();
+    EXPECT_NEAR(blended.blueF(), 0.4, 0.05) << "half covered";
+    light.SetAdditive(true);
+    EXPECT_TRUE(light.IsAdditive());
+    const QColor added = middle();
+    EXPECT_NEAR(added.redF(), 0.4, 0.05);
+    EXPECT_NEAR(added.blueF(), 0.8, 0.05) << "nothing covered";
 }
 
 TEST_F(WidgetTest, MarkedItemsBecomeObjectsThatCodeMovesAndHides) {

@@ -77,12 +77,14 @@ QImage Tinted(const QImage& image, const QColor& tint) {
 namespace {
 
 // Keeps each pixel's light and drops its cover: blended over what lies below as if premultiplied, the picture adds to
-// it, which is how a glow looks. No pass of its own is needed, on either renderer.
+// it, which is how a glow looks. No pass of its own is needed, on either renderer. The least cover, not none, because
+// the software renderer skips pixels that cover nothing.
+constexpr QRgb kLeastCover = 0x01000000;
+
 QImage Additive(const QImage& image) {
-    QImage added = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    const std::span bytes(added.bits(), static_cast<std::size_t>(added.sizeInBytes()));
-    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4)
-        bytes[alpha] = 0;
+    QImage added = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(added.bits()), added.sizeInBytes() / sizeof(QRgb)))
+        pixel = (pixel & RGB_MASK) | kLeastCover;
     return added;
 }
 
