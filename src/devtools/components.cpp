@@ -3,6 +3,7 @@
 #include "devtools/account_tester.h"
 #include "devtools/block_map.h"
 #include "devtools/camera_control.h"
+#include "devtools/canvas_rebuild_toggle.h"
 #include "devtools/editor_data.h"
 #include "devtools/frame_rate.h"
 #include "devtools/match_commands.h"
@@ -32,6 +33,7 @@ void RegisterDeveloperComponents(ComponentRegistry& registry) {
     registry.Add<ActivateChest>("ActivateChest");
     registry.Add<AnimFxPreview>("AnimFxPreview");
     registry.Add<CameraControl>("CameraControl");
+    registry.Add<CanvasRebuildToggle>("CanvasRebuildToggle");
     registry.Add<CameraFollow>("CameraFollow");
     registry.Add<CheckOpenAmount>("CheckOpenAmount");
     registry.Add<CubeController>("CubeController");

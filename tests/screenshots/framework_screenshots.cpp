@@ -141,5 +141,13 @@ TEST_F(CommonScreenshot, ThemeControls) {
     Take("Theme");
 }
 
+// A developer scene: a canvas layout beside its conversion and its rebuild.
+TEST_F(Screenshot, CanvasToWidget) {
+    WaitForScene("Scene_Opening");
+    Scenes::Load("Scene_UICanvasToWidget");
+    WaitForScene("Scene_UICanvasToWidget");
+    Take("Scene_UICanvasToWidget", 1);
+}
+
 } // namespace
 } // namespace Vyperon

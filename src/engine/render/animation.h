@@ -30,6 +30,13 @@ struct AnimationClip {
     float Length() const;
 };
 
+// What an animation plays: its clips and the one that it starts with. Another object's animation can take it over.
+struct AnimationController {
+    std::vector<AnimationClip> clips;
+    std::string playOnStart;
+    VY_FIELDS(clips, playOnStart)
+};
+
 class Animation : public Component {
 public:
     static constexpr float kFadeSeconds = 0.3f;
@@ -38,6 +45,13 @@ public:
     // Played whenever the component is enabled.
     std::string playOnStart;
     VY_FIELDS(clips, playOnStart)
+
+    AnimationController Controller() const { return {clips, playOnStart}; }
+    // Takes effect when the component is next enabled.
+    void SetController(const AnimationController& controller) {
+        clips = controller.clips;
+        playOnStart = controller.playOnStart;
+    }
 
     // Each of these ignores a name that no clip has. Play and CrossFade empty the queue.
     void Play(std::string_view name) { CrossFade(name, 0); }

@@ -22,6 +22,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<ImageWidget>("ImageWidget");
     registry.Add<TextureWidget>("TextureWidget");
     registry.Add<TextWidget>("TextWidget");
+    registry.Add<Shadow>("Shadow");
+    registry.Add<Outline>("Outline");
+    registry.Add<TextGradient>("TextGradient");
     registry.Add<ButtonWidget>("ButtonWidget");
     registry.Add<SliderWidget>("SliderWidget");
     registry.Add<InputWidget>("InputWidget");

@@ -88,6 +88,10 @@ void UiHost::SetTermLookup(std::function<std::string(const std::string&)> lookUp
     RefreshTerms();
 }
 
+std::string UiHost::Term(const std::string& key) {
+    return LayoutServices::lookUpTerm ? LayoutServices::lookUpTerm(key) : key;
+}
+
 void UiHost::SetSoundPlayer(std::function<void(const std::string&)> play) {
     LayoutServices::soundPlayer = std::move(play);
 }

@@ -40,6 +40,8 @@ public:
 
     // What `term("Key")` and `playSound("name")` do in a layout.
     static void SetTermLookup(std::function<std::string(const std::string& key)> lookUp);
+    // The text of a term in the language of the moment, as a layout's `term` gives it.
+    static std::string Term(const std::string& key);
     static void SetSoundPlayer(std::function<void(const std::string& name)> play);
     // Looks every shown term up again.
     static void RefreshTerms();

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets.h"
 
 #include "engine/render/texture.h"
+#include "engine/ui/ui_host.h"
 
 #include "engine/ui/qt/sprite_provider.h"
 #include "engine/ui/qt/variants.h"
@@ -66,6 +67,8 @@ void Graphic::OnCreated() {
     Widget::OnCreated();
     if (InitialColor)
         SetColor(*InitialColor);
+    if (initialAdditive_)
+        SetAdditive(*initialAdditive_);
 }
 
 void ImageWidget::OnCreated() {
@@ -127,8 +130,35 @@ void TextWidget::OnCreated() {
     Graphic::OnCreated();
     if (initialText_)
         SetText(*initialText_);
+    if (term_)
+        SetText(UiHost::Term(*term_));
     if (initialFontSize_)
-        Set("size", *initialFontSize_);
+        SetFontSize(*initialFontSize_);
+}
+
+void TextWidget::SetEffect(TextEffect effect, Vec2 distance, const Color& color) {
+    Set("effect", static_cast<int>(effect));
+    Set("effectX", distance.x);
+    Set("effectY", distance.y);
+    Set("effectColor", color);
+}
+
+void TextWidget::SetGradient(bool on, const Color& top, const Color& bottom) {
+    Set("gradient", on);
+    Set("gradientTop", top);
+    Set("gradientBottom", bottom);
+}
+
+void LetterEffect::OnStart() {
+    auto* label = Object().Get<TextWidget>();
+    if (!label || (Kind() == TextEffect::Shadow && Object().Get<Outline>()))
+        return;
+    label->SetEffect(Kind(), {effectDistance.x, -effectDistance.y}, effectColor);
+}
+
+void TextGradient::OnStart() {
+    if (auto* label = Object().Get<TextWidget>())
+        label->SetGradient(true, topColor, bottomColor);
 }
 
 void ButtonWidget::OnCreated() {

@@ -22,8 +22,16 @@ public:
 
     Color GetColor() { return Get("color").As<Color>(); }
     void SetColor(const Color& color) { Set("color", color); }
+    // A picture's material: drawn plainly, or added to what lies below as light is (a glow). A text has neither and
+    // throws.
+    bool IsAdditive() { return Get("additive").As<bool>(); }
+    void SetAdditive(bool additive) { Set("additive", additive); }
 
     void OnCreated() override;
+
+protected:
+    // For the scene data of pictures.
+    std::optional<bool> initialAdditive_;
 };
 
 class ImageWidget final : public Graphic {
@@ -32,6 +40,7 @@ public:
     static void ListFields(Visit&& visit) {
         Graphic::ListFields<Graphic>(visit);
         visit("Sprite", &Self::initialSprite_);
+        visit("Additive", &Self::initialAdditive_);
     }
 
     ImageWidget() { Source = "Picture"; }
@@ -63,6 +72,7 @@ public:
         Graphic::ListFields<Graphic>(visit);
         visit("Sprite", &Self::initialSprite_);
         visit("UvRect", &Self::initialUvRect_);
+        visit("Additive", &Self::initialAdditive_);
     }
 
     TextureWidget() { Source = "TextureView"; }
@@ -79,12 +89,18 @@ private:
     std::optional<Vec4> initialUvRect_;
 };
 
+// How a label sets its letters off from what lies behind: by the theme's round rim with a drop, by a shadow, or by an
+// outline of eight copies, one in each direction.
+enum class TextEffect { Rim, Shadow, Outline8 };
+
+// A label: lines of text, one for each line break.
 class TextWidget final : public Graphic {
 public:
     template <class Self, class Visit>
     static void ListFields(Visit&& visit) {
         Graphic::ListFields<Graphic>(visit);
         visit("Text", &Self::initialText_);
+        visit("Term", &Self::term_);
         visit("FontSize", &Self::initialFontSize_);
     }
 
@@ -92,12 +108,66 @@ public:
 
     std::string Text() { return Get("text").As<std::string>(); }
     void SetText(std::string_view text) { Set("text", text); }
+    int FontSize() { return Get("size").As<int>(); }
+    void SetFontSize(int size) { Set("size", size); }
+    // Pixels added between two lines; negative brings them closer.
+    int LineSpacing() { return Get("lineSpacing").As<int>(); }
+    void SetLineSpacing(int pixels) { Set("lineSpacing", pixels); }
+
+    // The distance is in pixels, x right and y down; a shadow falls that far away, and an outline reaches that far out.
+    void SetEffect(TextEffect effect, Vec2 distance, const Color& color);
+    TextEffect Effect() { return static_cast<TextEffect>(Get("effect").As<int>()); }
+    Vec2 EffectDistance() { return {Get("effectX").As<float>(), Get("effectY").As<float>()}; }
+    Color EffectColor() { return Get("effectColor").As<Color>(); }
+
+    // The letters shade from the top colour to the bottom one, times the label's colour.
+    void SetGradient(bool on, const Color& top = kWhite, const Color& bottom = kWhite);
+    bool HasGradient() { return Get("gradient").As<bool>(); }
+    std::pair<Color, Color> Gradient() { return {Get("gradientTop").As<Color>(), Get("gradientBottom").As<Color>()}; }
 
     void OnCreated() override;
 
 private:
     std::optional<std::string> initialText_;
+    // The text's term, looked up in the language of the moment when the label is made.
+    std::optional<std::string> term_;
     std::optional<int> initialFontSize_;
+};
+
+// What the canvas sets a label off with: the effect's distance from the letters in design units, x right and y up,
+// and its colour.
+class LetterEffect : public Component {
+public:
+    Vec2 effectDistance{1, -1};
+    Color effectColor{0, 0, 0, 0.5f};
+    VY_FIELDS(effectDistance, effectColor)
+
+    void OnStart() override;
+
+protected:
+    virtual TextEffect Kind() const = 0;
+};
+
+// A drop shadow for the label beside it.
+class Shadow final : public LetterEffect {
+protected:
+    TextEffect Kind() const override { return TextEffect::Shadow; }
+};
+
+// An outline of eight copies around the label beside it, each effectDistance out. A label has one effect: beside a
+// shadow, the outline is what shows.
+class Outline final : public LetterEffect {
+protected:
+    TextEffect Kind() const override { return TextEffect::Outline8; }
+};
+
+// Shades the letters of the label beside it from the top colour to the bottom one, times the label's colour.
+class TextGradient final : public Component {
+public:
+    Color topColor = kWhite, bottomColor = kWhite;
+    VY_FIELDS(topColor, bottomColor)
+
+    void OnStart() override;
 };
 
 // Pointer handlers beside it get its down and up.

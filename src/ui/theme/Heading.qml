@@ -1,4 +1,5 @@
-// One line of heavy outlined letters, for titles, captions and numbers. Given a width it shrinks, then elides.
+// Heavy outlined letters for titles, captions and numbers, a line for each line break. Given a width it shrinks,
+// then elides.
 import QtQuick
 import Vyperon
 

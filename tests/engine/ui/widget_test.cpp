@@ -1,6 +1,12 @@
+#include "engine/render/texture.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/qt/stage.h"
+#include "engine/ui/qt/widget_item.h"
 #include "engine/ui/ui_host.h"
 #include "tests/support/layout_test.h"
+
+#include <QPainter>
+#include <QQuickPaintedItem>
 
 namespace Vyperon {
 namespace {
@@ -31,6 +37,37 @@ class WidgetTest : public LayoutTest {
 protected:
     WidgetTest() { engine.Components().Add<PointerLog>("PointerLog"); }
 
+    // A white label on black, at its own size.
+    TextWidget& AddLabel(std::string_view text) {
+        auto& label = SceneObject::Create("Label", &canvas).Add<TextWidget>();
+        label.SetText(text);
+        label.SetFontSize(kLetterSize);
+        label.SetColor(kWhite);
+        engine.Step(0.02);
+        return label;
+    }
+    static QImage Paint(TextWidget& label) {
+        auto& item = dynamic_cast<QQuickPaintedItem&>(label.Item().Content());
+        QImage picture(static_cast<int>(item.width()), static_cast<int>(item.height()), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        item.paint(&painter);
+        return picture;
+    }
+    // Where in a picture pixels of the colour lie: their columns and rows, first and last.
+    static QRect Extent(const QImage& picture, const std::function<bool(QColor)>& isOf) {
+        QRect extent;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (isOf(picture.pixelColor(x, y)))
+                    extent |= QRect(x, y, 1, 1);
+        return extent;
+    }
+    static bool IsWhite(QColor pixel) { return pixel.red() > 240 && pixel.green() > 240 && pixel.blue() > 240; }
+    static bool IsRed(QColor pixel) { return pixel.red() > 200 && pixel.green() < 40 && pixel.blue() < 40; }
+
+    static constexpr int kLetterSize = 80;
+
     static Vec2 OnCanvas(std::string_view query) { return Canvas::FromScreen(Ui::PlaceOf(query)); }
 
     void ShowTwoPads() {
@@ -58,6 +95,84 @@ TEST_F(WidgetTest, AnchorsHoldWhileTheWindowIsResized) {
     corner.SetLocalScale({2, 1, 1});
     EXPECT_THAT(OnCanvas("Corner"), IsNear(740 + 50, 710 - 200));
     UiHost::Resize({1280, 720});
+}
+
+TEST_F(WidgetTest, ALabelDrawsItsShadowOrEightWayOutlineAtTheirDistance) {
+    TextWidget& label = AddLabel("I");
+    const QRect letter = Extent(Paint(label), IsWhite);
+    ASSERT_FALSE(letter.isEmpty());
+    EXPECT_TRUE(Extent(Paint(label), IsRed).isEmpty()) << "the theme's rim is dark";
+
+    label.SetEffect(TextEffect::Shadow, {12, 9}, {1, 0, 0, 1});
+    EXPECT_EQ(label.Effect(), TextEffect::Shadow);
+    EXPECT_EQ(label.EffectDistance(), Vec2(12, 9));
+    QImage picture = Paint(label);
+    // Only right of and below the letter, as far as the distance.
+    const QRect shadow = Extent(picture, IsRed), shown = Extent(picture, IsWhite);
+    EXPECT_NEAR(shadow.right() - shown.right(), 12, 1.5);
+    EXPECT_NEAR(shadow.bottom() - shown.bottom(), 9, 1.5);
+    EXPECT_GE(shadow.left(), shown.left());
+    EXPECT_GE(shadow.top(), shown.top());
+
+    label.SetEffect(TextEffect::Outline8, {7, 5}, {1, 0, 0, 1});
+    picture = Paint(label);
+    const QRect outline = Extent(picture, IsRed), inside = Extent(picture, IsWhite);
+    EXPECT_NEAR(inside.left() - outline.left(), 7, 1.5);
+    EXPECT_NEAR(outline.right() - inside.right(), 7, 1.5);
+    EXPECT_NEAR(inside.top() - outline.top(), 5, 1.5);
+    EXPECT_NEAR(outline.bottom() - inside.bottom(), 5, 1.5);
+    // The copies between the corners close the ring: red straight above the middle of the letter.
+    EXPECT_TRUE(IsRed(picture.pixelColor(inside.center().x(), inside.top() - 3)));
+}
+
+TEST_F(WidgetTest, ALabelsGradientRunsTopToBottomTimesItsColourAndLinesTakeTheirSpacing) {
+    TextWidget& label = AddLabel("I");
+    label.SetGradient(true, {1, 0, 0, 1}, {0, 0, 1, 1});
+    EXPECT_TRUE(label.HasGradient());
+    QImage picture = Paint(label);
+    const auto isLetter = [](QColor pixel) { return pixel.red() + pixel.blue() > 200 && pixel.green() < 60; };
+    const QRect letter = Extent(picture, isLetter);
+    const QColor top = picture.pixelColor(letter.center().x(), letter.top() + 4);
+    const QColor bottom = picture.pixelColor(letter.center().x(), letter.bottom() - 4);
+    EXPECT_GT(top.red(), 3 * top.blue());
+    EXPECT_GT(bottom.blue(), 3 * bottom.red());
+    label.SetColor({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_NEAR(Paint(label).pixelColor(letter.center().x(), letter.top() + 4).red(), top.red() / 2, 12);
+
+    const float oneLine = label.Size().y;
+    label.SetText("I\nI");
+    engine.Step(0.02);
+    const float twoLines = label.Size().y;
+    EXPECT_NEAR(twoLines, 2 * oneLine, 1.5f);
+    label.SetLineSpacing(-30);
+    engine.Step(0.02);
+    EXPECT_NEAR(label.Size().y, twoLines - 30, 1.5f);
+}
+
+TEST_F(WidgetTest, AnAdditivePictureAddsItsLightToWhatLiesBelow) {
+    const auto add = [&](std::string_view name, const Color& color) -> ImageWidget& {
+        auto& image = SceneObject::Create(std::string(name), &canvas).Add<ImageWidget>();
+        const std::vector<Color> pixels(16, color);
+        image.SetTexture(Texture(4, 4, pixels));
+        image.Set("fillMode", 0);
+        image.SizeDelta = Vec2(400);
+        return image;
+    };
+    add("Below", {0, 0, 0.8f, 1});
+    ImageWidget& light = add("Light", {0.8f, 0, 0, 0.5f});
+    const auto middle = [&] {
+        engine.Step(0.02);
+        WidgetItem::SyncAll();
+        return Stage::Get().Window().grabWindow().pixelColor(Stage::Get().Window().width() / 2,
+                                                             Stage::Get().Window().height() / 2);
+    };
+    const QColor blended = middle();
+    EXPECT_NEAR(blended.blueF(), 0.4, 0.05) << "half covered";
+    light.SetAdditive(true);
+    EXPECT_TRUE(light.IsAdditive());
+    const QColor added = middle();
+    EXPECT_NEAR(added.redF(), 0.4, 0.05);
+    EXPECT_NEAR(added.blueF(), 0.8, 0.05) << "nothing covered";
 }
 
 TEST_F(WidgetTest, MarkedItemsBecomeObjectsThatCodeMovesAndHides) {

@@ -309,17 +309,23 @@ TEST_F(UiEffectsTest, ACanvasLayoutIsConvertedAndRebuiltInPlace) {
     LoadScene("Scene_UICanvasToWidget");
     const auto& capture = In<CanvasCatcher>("Capture");
     EXPECT_THAT(capture.elementObjectName,
-                testing::ElementsAre("Card", "Floor", "Shade", "Crest", "Title", "Row", "Heart", "Badge"));
-    EXPECT_THAT(capture.parentsIndex, testing::ElementsAre(-1, 0, 0, 0, 0, 0, 5, 5));
-    EXPECT_EQ(capture.imageWidth[1] * capture.imageHeight[1], 560 * 760);
-    EXPECT_EQ(capture.textText[4], "Sprout");
-    EXPECT_TRUE(capture.isTextOutline[4]);
+                testing::ElementsAre("Card", "Floor", "Shade", "Title", "Glow", "Crest", "Gradient", "Shadowed"));
+    EXPECT_THAT(capture.parentsIndex, testing::ElementsAre(-1, 0, 0, 0, 0, 0, 0, 0));
+    enum { kFloor = 1, kShade, kTitle, kGlow, kCrest, kGradient, kShadowed };
+    EXPECT_EQ(capture.imageWidth[kFloor] * capture.imageHeight[kFloor], 600 * 600);
+    EXPECT_EQ(capture.textText[kTitle], "Outlined");
+    EXPECT_TRUE(capture.isTextOutline[kTitle]);
+    EXPECT_TRUE(capture.isTextShadow[kShadowed]);
+    EXPECT_EQ(capture.effectDistance[kShadowed], Vec3(3, -4, 0));
+    EXPECT_TRUE(capture.isTextGradient[kGradient]);
+    EXPECT_TRUE(capture.isAdditive[kGlow]);
+    ASSERT_TRUE(capture.animators[kCrest]);
+    EXPECT_EQ(capture.animators[kCrest]->playOnStart, "Idle");
 
     auto& builder = In<CanvasToWidgetBuilder>("Builder");
+    // The scene's toggle shows the rebuild, which the build leaves hidden.
     SceneObject& built = builder.instCanvasToWidget->Object();
-    EXPECT_FALSE(built.IsActiveSelf());
-    built.SetActive(true);
-    engine.Step(0.02);
+    EXPECT_TRUE(built.IsActiveSelf());
     const auto& converted = In<CanvasConverter>("Converter").uiwidgets;
     const auto& rebuilt = builder.uiwidgets;
     ASSERT_EQ(rebuilt.size(), 8u);
@@ -336,27 +342,122 @@ TEST_F(UiEffectsTest, ACanvasLayoutIsConvertedAndRebuiltInPlace) {
     }
 
     // The large floor becomes a texture in the rebuild; the converter measures it by its size delta, which is 0.
-    EXPECT_EQ(dynamic_cast<TextureWidget&>(*rebuilt[1]).Sprite(), "floor_candy");
-    EXPECT_EQ(dynamic_cast<ImageWidget&>(*converted[1]).Sprite(), "");
+    EXPECT_EQ(dynamic_cast<TextureWidget&>(*rebuilt[kFloor]).Sprite(), "floor_candy");
+    EXPECT_EQ(dynamic_cast<ImageWidget&>(*converted[kFloor]).Sprite(), "");
     // Without a sprite: black in the rebuild, white tinted in the conversion.
-    for (Widget* shade : {&*rebuilt[2], &*converted[2]})
+    for (Widget* shade : {&*rebuilt[kShade], &*converted[kShade]})
         EXPECT_THAT(dynamic_cast<ImageWidget&>(*shade).Sprite(), HasSubstr("@texture"));
-    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*converted[2]).GetColor(), {0, 0, 0, 0.45f}));
-    // A sprite comes from its atlas; the heart is in none, so its copies show nothing.
-    EXPECT_EQ(dynamic_cast<ImageWidget&>(*rebuilt[3]).Sprite(), "snake_crest_Sprout");
-    EXPECT_EQ(dynamic_cast<ImageWidget&>(*rebuilt[6]).Sprite(), "");
-    EXPECT_EQ(dynamic_cast<TextWidget&>(*rebuilt[4]).Text(), "Sprout");
-    EXPECT_EQ(dynamic_cast<TextWidget&>(*converted[4]).Get("size").As<int>(), 64);
-    // Only the atlas sprites of the conversion keep the default colour.
-    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*converted[7]).GetColor(), kWhite));
-    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*rebuilt[7]).GetColor(), *Color::ParseHtml("#FFC53D")));
+    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*converted[kShade]).GetColor(), {0.12f, 0.09f, 0.27f, 0.7f}));
+    // Only the rebuild glows, and only its atlas sprites keep their colour.
+    auto& glow = dynamic_cast<ImageWidget&>(*rebuilt[kGlow]);
+    auto& plainGlow = dynamic_cast<ImageWidget&>(*converted[kGlow]);
+    EXPECT_EQ(glow.Sprite(), "fx_Sunburst");
+    EXPECT_TRUE(glow.IsAdditive());
+    EXPECT_FALSE(plainGlow.IsAdditive());
+    EXPECT_TRUE(Near(glow.GetColor(), *Color::ParseHtml("#B07A18")));
+    EXPECT_TRUE(Near(plainGlow.GetColor(), kWhite));
+
+    // Labels: the outline in both, the shadow (y turned down) only in the rebuild, the gradient on white in both.
+    const auto label = [](const std::vector<Handle<Widget>>& made, int index) -> TextWidget& {
+        return dynamic_cast<TextWidget&>(*made[static_cast<std::size_t>(index)]);
+    };
+    for (const auto* made : {&rebuilt, &converted}) {
+        EXPECT_EQ(label(*made, kTitle).Text(), "Outlined");
+        EXPECT_EQ(label(*made, kTitle).Effect(), TextEffect::Outline8);
+        EXPECT_EQ(label(*made, kTitle).EffectDistance(), Vec2(3, 3));
+        EXPECT_TRUE(label(*made, kGradient).HasGradient());
+        EXPECT_TRUE(Near(label(*made, kGradient).GetColor(), kWhite));
+        EXPECT_TRUE(Near(label(*made, kGradient).Gradient().second, *Color::ParseHtml("#FFC53D")));
+    }
+    EXPECT_EQ(label(rebuilt, kShadowed).Effect(), TextEffect::Shadow);
+    EXPECT_EQ(label(rebuilt, kShadowed).EffectDistance(), Vec2(3, 4));
+    EXPECT_EQ(label(converted, kShadowed).Effect(), TextEffect::Rim);
+    // Line spacing: a pixel above size 60 in the rebuild, closer in the conversion.
+    EXPECT_EQ(label(rebuilt, kTitle).LineSpacing(), 1);
+    EXPECT_EQ(label(rebuilt, kGradient).LineSpacing(), 0);
+    EXPECT_EQ(label(converted, kTitle).LineSpacing(), -30);
+
+    // Depth is the order among siblings: the rebuild's labels rise above the pictures after them.
+    const auto order = [](const Widget& card) {
+        std::vector<std::string> names;
+        for (const SceneObject* child : card.Object().Children())
+            names.push_back(child->Name());
+        return names;
+    };
+    EXPECT_THAT(order(*rebuilt[0]),
+                testing::ElementsAre("Floor", "Shade", "Glow", "Crest", "Title", "Gradient", "Shadowed"));
+    EXPECT_THAT(order(*converted[0]),
+                testing::ElementsAre("Floor", "Shade", "Title", "Glow", "Crest", "Gradient", "Shadowed"));
+    EXPECT_EQ(builder.depths[kTitle], 50 + kTitle + 60);
+    EXPECT_EQ(builder.depths[kCrest], 50 + kCrest);
+    EXPECT_EQ(In<CanvasConverter>("Converter").depths[kTitle], 50 + kTitle);
+
+    // Both copies of the crest breathe as the original does.
+    for (const auto* made : {&rebuilt, &converted}) {
+        const auto* animation = (*made)[kCrest]->Object().Get<Animation>();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_TRUE(animation->IsPlaying("Idle"));
+    }
 
     // Animations of the layout colour the follower, and the picture takes it over.
-    auto& follow = *rebuilt[3]->Object().Get<CanvasToWidgetColorUpdate>();
+    auto& follow = *rebuilt[kCrest]->Object().Get<CanvasToWidgetColorUpdate>();
     follow.color = {1, 0, 0, 0.5f};
     engine.Step(0.02);
-    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*rebuilt[3]).GetColor(), follow.color));
-    EXPECT_EQ(converted[3]->Object().Get<CanvasToWidgetColorUpdate>(), nullptr);
+    EXPECT_TRUE(Near(dynamic_cast<ImageWidget&>(*rebuilt[kCrest]).GetColor(), follow.color));
+    EXPECT_EQ(converted[kCrest]->Object().Get<CanvasToWidgetColorUpdate>(), nullptr);
+}
+
+TEST_F(UiEffectsTest, LabelSizesShadowsAndOutlinesCarryOverAsEachWayWants) {
+    SceneObject::Create("Assets").Add<AssetsManager>([](AssetsManager& assets) { assets.label = "CanvasLabel"; });
+    SceneObject& card = SceneObject::Create("Card", &canvas);
+    card.Add<Widget>();
+    struct Case {
+        const char* name;
+        int size;
+        bool outline, shadow;
+    };
+    for (const Case& text : {Case{"Sixty", 60, false, true}, {"SixtyOne", 61, true, true}}) {
+        SceneObject& object = SceneObject::Create(text.name, &card);
+        object.Add<TextWidget>([&](TextWidget& label) { label.SizeDelta = Vec2(600, 100); }).SetFontSize(text.size);
+        if (text.shadow)
+            object.Add<Shadow>([](Shadow& shadow) { shadow.effectDistance = {2, 3}; });
+        if (text.outline)
+            object.Add<Outline>([](Outline& outline) { outline.effectDistance = {4, 4}; });
+    }
+    auto& capture =
+        SceneObject::Create("Capture").Add<CanvasCatcher>([&](CanvasCatcher& catcher) { catcher.CanvasRoot = &card; });
+    auto& builder = SceneObject::Create("Builder").Add<CanvasToWidgetBuilder>(
+        [&](CanvasToWidgetBuilder& added) { added.uData = &capture; });
+    auto& converter = SceneObject::Create("Converter").Add<CanvasConverter>([&](CanvasConverter& added) {
+        added.CanvasRoot = &card;
+    });
+    engine.Step(0.02);
+    // A callback runs before anything of its build is made.
+    auto& early = SceneObject::Create("Early").Add<CanvasToWidgetBuilder>(
+        [&](CanvasToWidgetBuilder& added) { added.uData = &capture; });
+    std::optional<std::size_t> madeAtCallback;
+    early.Build([&] { madeAtCallback = early.uiwidgets.size(); });
+    EXPECT_EQ(madeAtCallback, 0u);
+    EXPECT_EQ(early.uiwidgets.size(), 3u);
+
+    EXPECT_THAT(capture.fontSize, testing::ElementsAre(0, 60, 61));
+    EXPECT_THAT(capture.isTextShadow, testing::ElementsAre(false, true, false)) << "an outline wins";
+    EXPECT_THAT(capture.isTextOutline, testing::ElementsAre(false, false, true));
+    EXPECT_EQ(capture.effectDistance[1], Vec3(2, 3, 0));
+    EXPECT_EQ(capture.effectDistance[2], Vec3(4, 4, 0));
+    const auto label = [](CanvasToWidgetBase& made, int index) -> TextWidget& {
+        return dynamic_cast<TextWidget&>(*made.uiwidgets[static_cast<std::size_t>(index)]);
+    };
+    EXPECT_EQ(label(builder, 1).LineSpacing(), 0);
+    EXPECT_EQ(label(builder, 2).LineSpacing(), 1);
+    EXPECT_EQ(label(builder, 1).Effect(), TextEffect::Shadow);
+    EXPECT_EQ(label(builder, 1).EffectDistance(), Vec2(2, -3));
+    EXPECT_EQ(label(builder, 2).Effect(), TextEffect::Outline8);
+    for (int i : {1, 2})
+        EXPECT_EQ(label(converter, i).LineSpacing(), -30);
+    EXPECT_EQ(label(converter, 1).Effect(), TextEffect::Rim) << "shadows are dropped";
+    EXPECT_EQ(label(converter, 2).Effect(), TextEffect::Outline8);
+    EXPECT_FALSE(builder.instCanvasToWidget->Object().IsActiveSelf()) << "a build stays hidden";
 }
 
 TEST_F(UiEffectsTest, AnUpperCaseSChoosesTheSkinAtlasBeforeAU) {

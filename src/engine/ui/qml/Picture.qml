@@ -5,10 +5,13 @@ import QtQuick
 Image {
     property string sprite
     property color color: "white"
+    // Adds its light to what lies below, as a glow does.
+    property bool additive: false
     readonly property string widgetType: "ImageWidget"
     readonly property string tint: Qt.rgba(color.r, color.g, color.b, 1).toString().slice(1)
+    readonly property string look: (tint === "ffffff" ? "" : "/" + tint) + (additive ? (tint === "ffffff" ? "//add" : "/add") : "")
 
-    source: sprite === "" || !visible ? "" : "image://sprite/" + encodeURIComponent(sprite) + (tint === "ffffff" ? "" : "/" + tint)
+    source: sprite === "" || !visible ? "" : "image://sprite/" + encodeURIComponent(sprite) + look
     opacity: color.a
     fillMode: Image.PreserveAspectFit
     mipmap: true

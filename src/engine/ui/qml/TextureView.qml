@@ -7,6 +7,7 @@ Item {
 
     property string sprite
     property color color: "white"
+    property bool additive: false
     property real uvX: 0
     property real uvY: 0
     property real uvWidth: 1
@@ -31,6 +32,7 @@ Item {
 
             sprite: view.sprite
             color: view.color
+            additive: view.additive
             fillMode: Image.Stretch
             width: view.tileWidth
             height: view.tileHeight

@@ -76,16 +76,30 @@ QImage Tinted(const QImage& image, const QColor& tint) {
 
 namespace {
 
-// "NAME" or "NAME/RRGGBB".
+// Keeps each pixel's light and drops its cover: blended over what lies below as if premultiplied, the picture adds to
+// it, which is how a glow looks. No pass of its own is needed, on either renderer. The least cover, not none, because
+// the software renderer skips pixels that cover nothing.
+constexpr QRgb kLeastCover = 0x01000000;
+
+QImage Additive(const QImage& image) {
+    QImage added = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(added.bits()), added.sizeInBytes() / sizeof(QRgb)))
+        pixel = (pixel & RGB_MASK) | kLeastCover;
+    return added;
+}
+
+// "NAME", "NAME/RRGGBB", or either with "/add" after the tint ("NAME//add" without one).
 QImage LoadSpriteById(const QString& id) {
     QImage image = LoadSprite(QUrl::fromPercentEncoding(id.section('/', 0, 0).toUtf8()).toStdString());
     if (image.isNull()) {
         // The log has its line already; a null image would add Qt's.
         image = QImage(1, 1, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
-    } else if (const QString tint = id.section('/', 1); !tint.isEmpty()) {
+    } else if (const QString tint = id.section('/', 1, 1); !tint.isEmpty()) {
         image = Tinted(image, QColor('#' + tint));
     }
+    if (id.section('/', 2, 2) == "add")
+        image = Additive(image);
     return image;
 }
 

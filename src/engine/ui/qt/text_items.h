@@ -6,8 +6,9 @@
 
 namespace Vyperon {
 
-// One line of thickened letters with an outline and a drop, painted once for each change. It shrinks to fit its
-// width, down to `minimumSize`, and then elides.
+// Lines of thickened letters, painted once for each change. Their rim is the theme's round outline with a drop, or a
+// plain drop shadow, or eight offset copies around them; their fill is one colour or a top-to-bottom gradient times
+// that colour. A line break starts a new line. It shrinks to fit its width, down to `minimumSize`, and then elides.
 class OutlinedText : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER text_ NOTIFY textChanged)
@@ -18,11 +19,25 @@ class OutlinedText : public QQuickPaintedItem {
     Q_PROPERTY(QColor outlineColor MEMBER outlineColor_ NOTIFY lookChanged)
     // Text.AlignLeft, Text.AlignHCenter or Text.AlignRight.
     Q_PROPERTY(int horizontalAlignment MEMBER alignment_ NOTIFY lookChanged)
+    // 0 the theme's rim in outlineColor, 1 a shadow, 2 an outline in eight directions, both in effectColor and
+    // effectX, effectY pixels away (y down).
+    Q_PROPERTY(int effect MEMBER effect_ NOTIFY metricsChanged)
+    Q_PROPERTY(qreal effectX MEMBER effectX_ NOTIFY metricsChanged)
+    Q_PROPERTY(qreal effectY MEMBER effectY_ NOTIFY metricsChanged)
+    Q_PROPERTY(QColor effectColor MEMBER effectColor_ NOTIFY lookChanged)
+    Q_PROPERTY(bool gradient MEMBER gradient_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor gradientTop MEMBER gradientTop_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor gradientBottom MEMBER gradientBottom_ NOTIFY lookChanged)
+    // Pixels added between two lines; negative brings them closer.
+    Q_PROPERTY(int lineSpacing MEMBER lineSpacing_ NOTIFY metricsChanged)
+    // The size that fitting the width leaves.
+    Q_PROPERTY(int fittedSize READ FittedSize)
 
 public:
     OutlinedText();
 
     void paint(QPainter* painter) override;
+    int FittedSize() const;
 
 Q_SIGNALS:
     void textChanged();
@@ -36,8 +51,14 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    enum Effect { Rim, Shadow, Outline8 };
+
     QFont Font(int size) const;
+    QStringList Lines() const;
+    // How far the effect reaches past the letters on each side.
+    QMarginsF EffectReach() const;
     void Measure();
+    void PaintLine(QPainter& painter, const QPainterPath& letters, int size, bool isDense) const;
 
     QString text_;
     QString family_;
@@ -46,6 +67,14 @@ private:
     QColor color_ = Qt::white;
     QColor outlineColor_ = Qt::black;
     int alignment_ = Qt::AlignHCenter;
+    int effect_ = Rim;
+    qreal effectX_ = 1;
+    qreal effectY_ = 1;
+    QColor effectColor_ = Qt::black;
+    bool gradient_ = false;
+    QColor gradientTop_ = Qt::white;
+    QColor gradientBottom_ = Qt::white;
+    int lineSpacing_ = 0;
 };
 
 class Markup : public QObject {

@@ -13,16 +13,6 @@ namespace {
 // A picture's fill mode that covers its whole rectangle.
 constexpr int kStretch = 0;
 
-// The outline that a text's layout draws, if it has one.
-std::optional<Color> OutlineOf(TextWidget& text) {
-    try {
-        const Color outline = text.Get("outlineColor").As<Color>();
-        return outline.a > 0 ? std::optional(outline) : std::nullopt;
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
-
 void CollectElements(SceneObject& object, std::vector<Widget*>& elements) {
     if (auto* widget = object.Get<Widget>())
         elements.push_back(widget);
@@ -41,8 +31,9 @@ void CanvasCatcher::Catch() {
     const auto clear = [](auto&... arrays) { (arrays.clear(), ...); };
     clear(CanvasElement, elementObjectName, parentsIndex, isMaskableGraphic, isImage, isAdditive, imageWidth,
           imageHeight, spriteName, imageColor, isText, textText, textColor, fontSize, isTextOutline, isTextShadow,
-          effectDistance, effectColor, isTextGradient, gradientTop, gradientBottom, localPosition, localEulerAngles,
-          localScale, anchorMax, anchorMin, offsetMax, offsetMin, pivot, sizeDelta, particleSystemName);
+          effectDistance, effectColor, isTextGradient, gradientTop, gradientBottom, animators, localPosition,
+          localEulerAngles, localScale, anchorMax, anchorMin, offsetMax, offsetMin, pivot, sizeDelta,
+          particleSystemName);
     for (Widget* element : elements) {
         SceneObject& object = element->Object();
         CanvasElement.emplace_back(element);
@@ -52,12 +43,14 @@ void CanvasCatcher::Catch() {
         auto* graphic = dynamic_cast<Graphic*>(element);
         auto* image = dynamic_cast<ImageWidget*>(element);
         auto* text = dynamic_cast<TextWidget*>(element);
-        const std::optional<Color> outline = text ? OutlineOf(*text) : std::nullopt;
+        const LetterEffect* outline = text ? object.Get<Outline>() : nullptr;
+        const LetterEffect* shadow = text && !outline ? object.Get<Shadow>() : nullptr;
+        const LetterEffect* effect = outline ? outline : shadow;
+        const TextGradient* gradient = text ? object.Get<TextGradient>() : nullptr;
         const Vec2 size = element->Size();
         isMaskableGraphic.push_back(graphic != nullptr);
         isImage.push_back(image != nullptr);
-        // Our pictures and texts carry no material of their own.
-        isAdditive.push_back(false);
+        isAdditive.push_back(image && image->IsAdditive());
         imageWidth.push_back(image ? static_cast<int>(size.x) : 0);
         imageHeight.push_back(image ? static_cast<int>(size.y) : 0);
         spriteName.push_back(image ? image->Sprite() : "");
@@ -65,14 +58,17 @@ void CanvasCatcher::Catch() {
         isText.push_back(text != nullptr);
         textText.push_back(text ? text->Text() : "");
         textColor.push_back(text ? text->GetColor() : kWhite);
-        fontSize.push_back(text ? std::max(text->Get("size").As<int>(), 1) : 0);
-        isTextOutline.push_back(outline.has_value());
-        isTextShadow.push_back(false);
-        effectDistance.push_back(Vec3(0));
-        effectColor.push_back(outline.value_or(kClear));
-        isTextGradient.push_back(false);
-        gradientTop.push_back(kWhite);
-        gradientBottom.push_back(kWhite);
+        const int fitted = text ? text->Get("fittedSize").As<int>() : 0;
+        fontSize.push_back(!text ? 0 : fitted >= 1 ? fitted : text->FontSize());
+        isTextOutline.push_back(outline != nullptr);
+        isTextShadow.push_back(shadow != nullptr);
+        effectDistance.push_back(effect ? Vec3(effect->effectDistance, 0) : Vec3(0));
+        effectColor.push_back(effect ? effect->effectColor : kClear);
+        isTextGradient.push_back(gradient != nullptr);
+        gradientTop.push_back(gradient ? gradient->topColor : kWhite);
+        gradientBottom.push_back(gradient ? gradient->bottomColor : kWhite);
+        const auto* animation = object.Get<Animation>();
+        animators.push_back(animation ? std::optional(animation->Controller()) : std::nullopt);
         particleSystemName.push_back(graphic && object.Get<ParticleSystem>() ? object.Name() : "");
 
         elementObjectName.push_back(object.Name());
@@ -116,10 +112,14 @@ TextWidget& CanvasToWidgetBase::AddLabel(SceneObject& parent, const CanvasCatche
     const auto i = static_cast<std::size_t>(index);
     TextWidget& label = AssetsManager::AddPrefabLabel(parent, capture.textText[i]);
     label.Object().SetName(capture.elementObjectName[i]);
-    label.Set("size", capture.fontSize[i]);
+    label.SetFontSize(capture.fontSize[i]);
     label.SetColor(capture.textColor[i]);
-    if (capture.isTextOutline[i] && OutlineOf(label))
-        label.Set("outlineColor", capture.effectColor[i]);
+    if (capture.isTextOutline[i])
+        label.SetEffect(TextEffect::Outline8, Vec2(capture.effectDistance[i]), capture.effectColor[i]);
+    if (capture.isTextGradient[i]) {
+        label.SetGradient(true, capture.gradientTop[i], capture.gradientBottom[i]);
+        label.SetColor(kWhite);
+    }
     return label;
 }
 
@@ -136,6 +136,45 @@ void CanvasToWidgetBase::Place(Widget& widget, const CanvasCatcher& capture, int
     widget.SetAnchoredPosition(capture.offsetMin[i] + capture.sizeDelta[i] * capture.pivot[i]);
 }
 
+void CanvasToWidgetBase::Prepare(const CanvasCatcher& capture) {
+    uiwidgets.assign(static_cast<std::size_t>(capture.Count()), nullptr);
+    depths.assign(static_cast<std::size_t>(capture.Count()), 0);
+}
+
+SceneObject& CanvasToWidgetBase::ParentOf(const CanvasCatcher& capture, int index, SceneObject& root) const {
+    const int parent = capture.parentsIndex[static_cast<std::size_t>(index)];
+    if (parent < 0 || parent >= index || !uiwidgets[static_cast<std::size_t>(parent)])
+        return root;
+    return uiwidgets[static_cast<std::size_t>(parent)]->Object();
+}
+
+void CanvasToWidgetBase::SetDepth(int index, int depth) {
+    depths[static_cast<std::size_t>(index)] = depth;
+    SceneObject& object = uiwidgets[static_cast<std::size_t>(index)]->Object();
+    if (!object.Parent())
+        return;
+    // Siblings that no element made keep their places below.
+    int place = 0;
+    for (SceneObject* sibling : object.Parent()->Children()) {
+        if (sibling == &object)
+            continue;
+        const auto made = std::ranges::find_if(
+            uiwidgets, [&](const Handle<Widget>& widget) { return widget && &widget->Object() == sibling; });
+        if (made != uiwidgets.end() && depths[static_cast<std::size_t>(made - uiwidgets.begin())] > depth)
+            break;
+        ++place;
+    }
+    object.SetSiblingIndex(place);
+}
+
+void CanvasToWidgetBase::AddAnimators(const CanvasCatcher& capture) {
+    for (int i = 0; i < capture.Count(); ++i)
+        if (const auto& controller = capture.animators[static_cast<std::size_t>(i)];
+            controller && uiwidgets[static_cast<std::size_t>(i)])
+            uiwidgets[static_cast<std::size_t>(i)]->Object().Add<Animation>(
+                [&](Animation& added) { added.SetController(*controller); });
+}
+
 Canvas* CanvasToWidgetBase::FindCanvas() const {
     auto* canvas = Object().GetInParents<Canvas>();
     return canvas ? canvas : Scenes::FindOfType<Canvas>();
@@ -149,7 +188,7 @@ void CanvasToWidgetBuilder::Build(const Action& callback) {
         return;
     }
     const CanvasCatcher& capture = *uData;
-    uiwidgets.assign(static_cast<std::size_t>(capture.Count()), nullptr);
+    Prepare(capture);
     uiScreen = Canvas::StageSize();
     if (!attachRoot)
         attachRoot = &canvas->Object();
@@ -160,15 +199,28 @@ void CanvasToWidgetBuilder::Build(const Action& callback) {
                                   root.AnchorMin = Vec2(0), root.AnchorMax = Vec2(1), root.SizeDelta = Vec2(0);
                               });
     for (int i = 0; i < capture.Count(); ++i) {
-        const int parentIndex = capture.parentsIndex[static_cast<std::size_t>(i)];
-        SceneObject& parent = parentIndex < 0 || parentIndex >= i || !uiwidgets[static_cast<std::size_t>(parentIndex)]
-                                  ? instCanvasToWidget->Object()
-                                  : uiwidgets[static_cast<std::size_t>(parentIndex)]->Object();
-        Widget& widget = Make(parent, i);
-        Place(widget, capture, i);
+        Widget& widget = Make(ParentOf(capture, i, instCanvasToWidget->Object()), i);
         uiwidgets[static_cast<std::size_t>(i)] = &widget;
+        SetLook(widget, i);
+        Place(widget, capture, i);
     }
+    AddAnimators(capture);
     instCanvasToWidget->Object().SetActive(false);
+}
+
+void CanvasToWidgetBuilder::SetLook(Widget& widget, int index) {
+    const CanvasCatcher& capture = *uData;
+    const auto i = static_cast<std::size_t>(index);
+    const int depth = baseLayer + index;
+    auto* label = dynamic_cast<TextWidget*>(&widget);
+    SetDepth(index, label ? depth + fontLayer : depth);
+    if (!label)
+        return;
+    label->SetLineSpacing(std::clamp(capture.fontSize[i] - kSpacedFontSize, 0, 1));
+    if (capture.isTextShadow[i]) {
+        const Vec3 distance = capture.effectDistance[i];
+        label->SetEffect(TextEffect::Shadow, {distance.x, -distance.y}, capture.effectColor[i]);
+    }
 }
 
 Widget& CanvasToWidgetBuilder::Make(SceneObject& parent, int index) {
@@ -188,6 +240,9 @@ Widget& CanvasToWidgetBuilder::Make(SceneObject& parent, int index) {
             image = area < kLargeArea ? &AddSprite(parent, name, sprite) : &AddLargeImage(parent, name, sprite);
         }
         image->SetColor(capture.imageColor[i]);
+        // The glow material of our pictures adds their light to what lies below.
+        if (capture.isAdditive[i] && !sprite.empty())
+            image->SetAdditive(true);
         if (auto* texture = dynamic_cast<TextureWidget*>(image)) {
             texture->SetSprite(sprite);
             // Stretched across a screen wider than the design, the texture repeats rather than widens.
@@ -232,13 +287,10 @@ void CanvasConverter::OnStart() {
     auto& capture = Object().GetOrAdd<CanvasCatcher>();
     capture.CanvasRoot = CanvasRoot;
     capture.Catch();
-    uiwidgets.assign(static_cast<std::size_t>(capture.Count()), nullptr);
+    Prepare(capture);
     for (int i = 0; i < capture.Count(); ++i) {
         const auto index = static_cast<std::size_t>(i);
-        const int parentIndex = capture.parentsIndex[index];
-        SceneObject& parent = parentIndex < 0 || parentIndex >= i || !uiwidgets[static_cast<std::size_t>(parentIndex)]
-                                  ? canvas->Object()
-                                  : uiwidgets[static_cast<std::size_t>(parentIndex)]->Object();
+        SceneObject& parent = ParentOf(capture, i, canvas->Object());
         const std::string& name = capture.elementObjectName[index];
         const std::string& sprite = capture.spriteName[index];
         Widget* made = nullptr;
@@ -260,13 +312,17 @@ void CanvasConverter::OnStart() {
             white.SetColor(capture.imageColor[index]);
             made = &white;
         } else if (capture.isText[index]) {
-            made = &AddLabel(parent, capture, i);
+            TextWidget& label = AddLabel(parent, capture, i);
+            label.SetLineSpacing(kLineSpacing);
+            made = &label;
         } else {
             made = &SceneObject::Create(name, &parent).Add<Widget>();
         }
-        Place(*made, capture, i);
         uiwidgets[index] = made;
+        SetDepth(i, kDepth + i);
+        Place(*made, capture, i);
     }
+    AddAnimators(capture);
 }
 
 } // namespace Vyperon

@@ -2,6 +2,7 @@
 // or from a live tree in one go.
 #pragma once
 
+#include "engine/render/animation.h"
 #include "engine/ui/widgets.h"
 
 namespace Vyperon {
@@ -15,26 +16,34 @@ public:
     std::vector<std::string> elementObjectName;
     // -1 for the root, and for an element whose parent was not captured.
     std::vector<int> parentsIndex;
-    std::vector<bool> isMaskableGraphic, isImage, isAdditive;
+    std::vector<bool> isMaskableGraphic, isImage;
+    // A picture drawn additively; our texts have no material.
+    std::vector<bool> isAdditive;
     std::vector<int> imageWidth, imageHeight;
     std::vector<std::string> spriteName;
     std::vector<Color> imageColor;
     std::vector<bool> isText;
     std::vector<std::string> textText;
     std::vector<Color> textColor;
+    // The size that fitting its width leaves the label.
     std::vector<int> fontSize;
+    // A text with an outline and a shadow counts as outlined only.
     std::vector<bool> isTextOutline, isTextShadow;
+    // As the canvas measures it: y up.
     std::vector<Vec3> effectDistance;
     std::vector<Color> effectColor;
     std::vector<bool> isTextGradient;
     std::vector<Color> gradientTop, gradientBottom;
+    // What the element's animation plays; none without one.
+    std::vector<std::optional<AnimationController>> animators;
     std::vector<Vec3> localPosition, localEulerAngles, localScale;
     std::vector<Vec2> anchorMax, anchorMin, offsetMax, offsetMin, pivot, sizeDelta;
     std::vector<std::string> particleSystemName;
     VY_FIELDS(CanvasRoot, elementObjectName, parentsIndex, isMaskableGraphic, isImage, isAdditive, imageWidth,
               imageHeight, spriteName, imageColor, isText, textText, textColor, fontSize, isTextOutline, isTextShadow,
-              effectDistance, effectColor, isTextGradient, gradientTop, gradientBottom, localPosition, localEulerAngles,
-              localScale, anchorMax, anchorMin, offsetMax, offsetMin, pivot, sizeDelta, particleSystemName)
+              effectDistance, effectColor, isTextGradient, gradientTop, gradientBottom, animators, localPosition,
+              localEulerAngles, localScale, anchorMax, anchorMin, offsetMax, offsetMin, pivot, sizeDelta,
+              particleSystemName)
 
     // The captured widgets, while they live.
     std::vector<Handle<Widget>> CanvasElement;
@@ -47,10 +56,14 @@ public:
 };
 
 // What the builder and the converter share: the atlases, and the placing of a made widget where its element was.
+//
+// A widget's depth is its place among its siblings: each made widget goes below the first sibling of a greater depth,
+// so that siblings stack by depth, and a label raised by a depth above its later siblings draws over them.
 class CanvasToWidgetBase : public Component {
 public:
-    // The widget made for each element, by its index.
+    // The widget made for each element, by its index, and the depth that it was given.
     std::vector<Handle<Widget>> uiwidgets;
+    std::vector<int> depths;
 
     // The respawn-skin atlas for a name with an upper-case S, else the game-play atlas for one with a U, else none.
     static const std::vector<std::string>* getAltas(std::string_view name);
@@ -62,8 +75,15 @@ protected:
     static ImageWidget& AddSprite(SceneObject& parent, std::string_view name, std::string_view sprite);
     // The registry's texture of that name, or the atlas sprite when it has none.
     static Graphic& AddLargeImage(SceneObject& parent, std::string_view name, std::string_view sprite);
+    // The label with the capture's text, size and colour, its outline and its gradient.
     static TextWidget& AddLabel(SceneObject& parent, const CanvasCatcher& capture, int index);
     static void Place(Widget& widget, const CanvasCatcher& capture, int index);
+    // Makes room for the capture's elements.
+    void Prepare(const CanvasCatcher& capture);
+    SceneObject& ParentOf(const CanvasCatcher& capture, int index, SceneObject& root) const;
+    void SetDepth(int index, int depth);
+    // Each element with an animation gets one on its widget that plays the same.
+    void AddAnimators(const CanvasCatcher& capture);
     // The canvas widget of the first object, or the first canvas of the scene.
     Canvas* FindCanvas() const;
 };
@@ -74,7 +94,13 @@ class CanvasToWidgetBuilder final : public CanvasToWidgetBase {
 public:
     Handle<CanvasCatcher> uData;
     Handle<SceneObject> attachRoot;
-    VY_FIELDS(uData, attachRoot)
+    // Element i gets depth baseLayer + i, and a label fontLayer more.
+    int baseLayer = 50;
+    int fontLayer = 60;
+    VY_FIELDS(uData, attachRoot, baseLayer, fontLayer)
+
+    // The label sizes above which lines stand a pixel further apart.
+    static constexpr int kSpacedFontSize = 60;
 
     Handle<Widget> instCanvasToWidget;
     // The design size of the canvas.
@@ -89,6 +115,7 @@ public:
 
 private:
     Widget& Make(SceneObject& parent, int index);
+    void SetLook(Widget& widget, int index);
 };
 
 // Carries the colour that animations write into `color` over to the widget beside it.
@@ -110,6 +137,10 @@ class CanvasConverter final : public CanvasToWidgetBase {
 public:
     Handle<SceneObject> CanvasRoot;
     VY_FIELDS(CanvasRoot)
+
+    static constexpr int kDepth = 50;
+    // Converted lines stand closer together.
+    static constexpr int kLineSpacing = -30;
 
     void OnStart() override;
 };
