@@ -153,6 +153,12 @@ void AimAtStep(Mission& mission, int step) {
     mission.reward = step == 1 ? mission.Lv1reward : step == 2 ? mission.Lv2reward : mission.Lv3reward;
 }
 
+AccountMission MissionsAsShown(AccountMission missions) {
+    for (Mission& mission : missions.DailyMissionList)
+        mission.nowvalue = std::min(mission.nowvalue, mission.targetvalue);
+    return missions;
+}
+
 namespace {
 
 // The missions turn at noon in UTC, as the client counts down to.
