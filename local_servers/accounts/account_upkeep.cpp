@@ -233,7 +233,8 @@ StoredAccount& CreatePlayer(Transaction& transaction, const TableSet& tables) {
     for (const EquipRow& row : tables.Equip.GetAllActiveEquip())
         if (row.Rarity == ERarity::Level_1)
             GrantItems(account, tables, row.ID, 1);
-    for (const char* prop : {"E0001", "E0003", "E0019", "E0031", "E0032", "E0033"})
+    // Revive tickets come from the rewards, a revive's worth at a time.
+    for (const char* prop : {"E0001", "E0003", "E0019", "E0033"})
         GrantItems(account, tables, prop, 2);
     RollOver(account);
     return account;
