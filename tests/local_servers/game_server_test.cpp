@@ -333,6 +333,8 @@ TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryoneButLeavesTh
     ASSERT_EQ(result.Gamers.size(), 2u);
     EXPECT_EQ(result.Gamers[0]->Slot, 0);
     EXPECT_EQ(result.Gamers[1]->Slot, 1);
+    EXPECT_EQ(result.BonusValue, 0) << "no pot, so the leader is paid what the result shows";
+    EXPECT_EQ(Diamonds(a), kStartDiamonds - kRaid.price + result.Gamers[0]->Stake);
 }
 
 TEST_F(LocalGame, ASlowerMonsterSpeedSlowsOnlyTheRaidsMonsters) {
