@@ -97,10 +97,24 @@ Popup {
             anchors { fill: parent; margins: 14 }
             spacing: 10
 
+            // The list keeps five rows; only those of players show.
             Repeater {
                 model: context.ItemEnemy
-                ResultRow { width: parent.width; entry: row }
+                ResultRow { width: parent.width; entry: row; visible: known }
             }
+        }
+        Label {
+            objectName: "alone"
+            anchors.centerIn: parent
+            visible: {
+                for (let i = 0; i < context.ItemEnemy.count; ++i)
+                    if (context.ItemEnemy.at(i).Name !== "")
+                        return false
+                return true
+            }
+            size: 32
+            color: Theme.grey
+            text: term("GamePlay_Settlement_Alone")
         }
     }
     Row {
