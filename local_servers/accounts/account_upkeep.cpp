@@ -153,6 +153,12 @@ void AimAtStep(Mission& mission, int step) {
     mission.reward = step == 1 ? mission.Lv1reward : step == 2 ? mission.Lv2reward : mission.Lv3reward;
 }
 
+AccountMission MissionsAsShown(AccountMission missions) {
+    for (Mission& mission : missions.DailyMissionList)
+        mission.nowvalue = std::min(mission.nowvalue, mission.targetvalue);
+    return missions;
+}
+
 namespace {
 
 // The missions turn at noon in UTC, as the client counts down to.
@@ -227,7 +233,8 @@ StoredAccount& CreatePlayer(Transaction& transaction, const TableSet& tables) {
     for (const EquipRow& row : tables.Equip.GetAllActiveEquip())
         if (row.Rarity == ERarity::Level_1)
             GrantItems(account, tables, row.ID, 1);
-    for (const char* prop : {"E0001", "E0003", "E0019", "E0031", "E0032", "E0033"})
+    // Revive tickets come from the rewards, a revive's worth at a time.
+    for (const char* prop : {"E0001", "E0003", "E0019", "E0033"})
         GrantItems(account, tables, prop, 2);
     RollOver(account);
     return account;

@@ -32,6 +32,8 @@ void RollOver(Account& account);
 void AdvanceMission(Account& account, EDailyMissionType type, int amount);
 // Sets the mission's goal and reward to those of its next step.
 void AimAtStep(Mission& mission, int step);
+// The missions as a client sees them: the progress kept towards later steps shows no more than the current goal.
+AccountMission MissionsAsShown(AccountMission missions);
 // Adds to the scores of all four periods.
 void AddScores(Account& account, const TotalRank& gains);
 

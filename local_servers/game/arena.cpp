@@ -157,8 +157,10 @@ void Arena::Place(Snake& snake, const Vec3& position) {
 Vec3 Arena::FreeSpot() const {
     constexpr int kTries = 64;
     constexpr float kLeastDrawRadius = 3;
-    // Heads count as nearer than they are, since they come on.
+    // Heads count as nearer than they are, since they come on, and so does the storm once it closes: a snake that was
+    // steered at it when it died is steered there still when it is revived.
     constexpr float kHeadAllowance = 3;
+    const bool isStormClosing = boundary < kRadius;
     const float drawRadius = std::max(boundary - kNewbornStormRoom, kLeastDrawRadius);
     Vec3 best;
     float bestRoom = std::numeric_limits<float>::lowest();
@@ -167,7 +169,7 @@ Vec3 Arena::FreeSpot() const {
         const Vec3 spot = Along(Random::Range(0.0f, 360.0f)) * drawRadius * std::sqrt(Random::Value());
         if (std::ranges::any_of(Bumpers(), [&](const Vec3& bumper) { return glm::distance(spot, bumper) < 2; }))
             continue;
-        float room = std::numeric_limits<float>::max();
+        float room = isStormClosing ? boundary - glm::length(spot) - kHeadAllowance : std::numeric_limits<float>::max();
         for (const Snake& snake : snakes_) {
             if (!snake.isAlive)
                 continue;

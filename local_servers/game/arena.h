@@ -113,8 +113,8 @@ public:
     // It faces the centre.
     void Birth(Snake& snake, const Vec3& position);
     void Place(Snake& snake, const Vec3& position);
-    // A spot clear of the bumpers, kNewbornStormRoom inside the storm, and kNewbornRoom from any body and more from
-    // any head, if a few dozen tries find one; else the roomiest that they found.
+    // A spot clear of the bumpers, at least kNewbornStormRoom inside the storm, and kNewbornRoom from any body and more
+    // from any head and from a closing storm, if a few dozen tries find one; else the roomiest that they found.
     static constexpr float kNewbornRoom = 5;
     static constexpr float kNewbornStormRoom = 3;
     Vec3 FreeSpot() const;

@@ -227,7 +227,12 @@ void LocalGameServer::SendRooms(const Session& session) {
         return;
     std::vector<VyperPacket::RoomPacket> listed = OpenRooms();
     std::vector<int> secondsLeft;
-    int waiting = 0, fighting = 0;
+    // The players online are those waiting and those in battle, and one in the lobby is waiting too.
+    int waiting = static_cast<int>(std::ranges::count_if(sessions_, [](const auto& entry) {
+        const Session& other = entry.second;
+        return other.isRegistered && !other.room && !other.match;
+    }));
+    int fighting = 0;
     for (const WaitingRoom& room : rooms_) {
         if (!room.IsLocked())
             secondsLeft.push_back(room.SecondsLeft());

@@ -69,7 +69,8 @@ void Match::Admit(const Seat& seat, const Vec3& position) {
 }
 
 void Match::Stake(Snake& snake) {
-    const int share = kind_.price * kPotSharePercent / 100;
+    // The players of a raid are one side, with no leader to take a pot: each is paid what the results show it carries.
+    const int share = kind_.IsRaid() ? 0 : kind_.price * kPotSharePercent / 100;
     pot_ += share;
     snake.diamonds += kind_.price - share;
 }

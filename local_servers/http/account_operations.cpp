@@ -51,6 +51,7 @@ void Serve(const Call& call, const Authentication::Login&, LoginResult& result) 
     RefundFreeFee(me, call.stakes);
     me.Login.LoginTime = DateTime::UtcNow();
     result.Account = me;
+    result.Account.DailyMission = MissionsAsShown(me.DailyMission);
 }
 
 void Serve(const Call& call, const QueryResource&, QueryResource::Result& result) {
@@ -62,7 +63,7 @@ void Serve(const Call& call, const QueryResource&, QueryResource::Result& result
 }
 
 void Serve(const Call& call, const QueryMission&, QueryMission::Result& result) {
-    result.accountMission = call.Me().DailyMission;
+    result.accountMission = MissionsAsShown(call.Me().DailyMission);
 }
 
 void Serve(const Call& call, const QueryWinRecords&, QueryWinRecords::Result& result) {

@@ -116,7 +116,7 @@ void Serve(const Call& call, const GetDailyMissionReward& input, GetDailyMission
     result.AllReceive = mission.IsReceived = mission.IsLv3Received = step == 3;
     AimAtStep(mission, std::min(step + 1, 3));
     result.Diamond_BigInt = me.Info.Diamond_BigInt;
-    result.Mission = me.DailyMission;
+    result.Mission = MissionsAsShown(me.DailyMission);
 }
 
 void Serve(const Call& call, const TGSReward& input, TGSReward::Result& result) {

@@ -77,6 +77,19 @@ TEST_F(ContentTest, TheRowsThatTheCodeNamesExist) {
     EXPECT_GE(tables.Const.FirstRenameAddDiamond(), tables.Const.GetGamePlayRoomPrice(0));
 }
 
+// A revive in a standard room costs as many tickets as the room's price in diamonds.
+TEST_F(ContentTest, ADaysLoginPaysARevivePricedInTicketsAndNoGoodSellsThemBelowADiamond) {
+    const int cheapest = tables.Const.GetGamePlayRoomPrice(0);
+    for (int day = 1; day <= 31; ++day) {
+        const RewardRow row = tables.DailyReward.GetByDay(day);
+        EXPECT_TRUE(row.ItemID1 == "E0032" && row.ItemNum1 >= cheapest) << day;
+    }
+    EXPECT_FALSE(tables.Prop.GetByID("E0032").IsBuyable);
+    for (const MerchantCommodityRow& good : tables.MerchantCommodity.GetAllRows())
+        EXPECT_TRUE(good.ItemID != "E0032" || good.Currency != ECurrency::Diamond || good.Price >= good.Value)
+            << good.ID;
+}
+
 TEST_F(ContentTest, EveryHeroHasFiveWholeSkinsInARow) {
     const std::vector<SnakeRow>& skins = tables.Snake.GetAllRows();
     ASSERT_EQ(skins.size() % 5, 0);

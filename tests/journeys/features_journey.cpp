@@ -30,19 +30,7 @@ protected:
         Click("Lobby_PriceRoom/quickJoin");
         WaitFor("GamePlay_Self/clock");
         WaitFor("GamePlay_Settlement/continue");
-        // The first settlement may show its tip, which leads to the room list.
-        WaitUntil("the tip or the count-down", [](const UiReport& report) {
-            const ShownItem* back = report.Find("GamePlay_Settlement/back");
-            return report.Find("Common_Teach/next") || (back && back->Text.ends_with(")"));
-        });
-        if (IsShown("Common_Teach/next")) {
-            Click("Common_Teach/next");
-        } else {
-            Click("GamePlay_Settlement/lobby");
-            Click("Lobby_Self/start");
-        }
-        WaitForScene("Scene_Lobby");
-        WaitFor("Lobby_PriceRoom/quickJoin");
+        LeaveSettlementForRoomList();
     }
     long WholeDiamonds() {
         Click("Lobby_Self/start");

@@ -142,6 +142,21 @@ void Journey::WaitUntilGone(std::string_view query, double seconds) {
         fmt::format("{} to go", query), [&](const UiReport& report) { return !report.Find(query); }, seconds);
 }
 
+void Journey::LeaveSettlementForRoomList() {
+    WaitUntil("the tip or the count-down", [](const UiReport& report) {
+        const ShownItem* back = report.Find("GamePlay_Settlement/back");
+        return report.Find("Common_Teach/next") || (back && back->Text.ends_with(")"));
+    });
+    if (IsShown("Common_Teach/next")) {
+        Click("Common_Teach/next");
+    } else {
+        Click("GamePlay_Settlement/lobby");
+        Click("Lobby_Self/start");
+    }
+    WaitForScene("Scene_Lobby");
+    WaitFor("Lobby_PriceRoom/quickJoin");
+}
+
 void Journey::WaitForScene(std::string_view name, double seconds) {
     WaitUntil(
         name, [&](const UiReport& report) { return report.Scene == name; }, seconds);

@@ -24,6 +24,9 @@ protected:
     // The options follow the data directory and the report, such as {"--scene", NAME}.
     void StartGame(const std::vector<std::string>& options = {});
     void QuitGame();
+    // From a settlement to the lobby's room list: the first settlement's tip leads there, and otherwise the
+    // settlement's lobby button and the start button do.
+    void LeaveSettlementForRoomList();
     // Starts both, and takes a new player past the opening, to the naming.
     void StartAsNewPlayer(const std::vector<std::string>& serverOptions = {});
     // From a fresh data directory, by way of the naming.

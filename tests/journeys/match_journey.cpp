@@ -229,6 +229,56 @@ TEST_F(MatchJourney, ANewPlayerDiesTakesTheFreeReviveAndSteersAgain) {
     Release();
 }
 
+// The day's login reward holds the tickets of a revive in the cheapest room. The finger runs the snake into the storm.
+TEST_F(MatchJourney, ANewPlayerPaysARevivePricedInTicketsWithTheDaysLoginReward) {
+    constexpr int kStickX = 420, kStickY = 620, kLead = 90;
+    BecomeNamedPlayer("Noodles", "120");
+    Click("Lobby_Self/rewards");
+    WaitUntil("the daily reward", [](const UiReport& report) {
+        return report.Find("rows/Daily/claim") || report.Find("rows/Daily/verdict/words");
+    });
+    if (IsShown("rows/Daily/claim")) {
+        Click("rows/Daily/claim");
+        Click("Common_Reward/confirm");
+    }
+    EXPECT_EQ(WaitFor("rows/Daily/verdict/words").Text, "Claimed");
+    SavePicture("rewards");
+    Click("Lobby_Bouns/close");
+    WaitUntilGone("Lobby_Bouns/close");
+    Click("Lobby_Self/bag");
+    Click("Lobby_Backpack/tab1");
+    EXPECT_EQ(WaitFor("E0032/amount").Text, "100 owned");
+    Click("Lobby_Backpack/close");
+    WaitUntilGone("Lobby_Backpack/close");
+
+    Click("Lobby_Self/start");
+    Click("Lobby_PriceRoom/quickJoin");
+    WaitFor("GamePlay_Self/clock");
+    WaitUntil("the arena", [](const UiReport& report) {
+        const ShownItem* stick = report.Find("Joystick");
+        return stick && stick->Reachable;
+    });
+    Press(kStickX, kStickY);
+    MoveTo(kStickX + kLead, kStickY);
+    WaitFor("GamePlay_DeathScreen/ticketRevive");
+    Release();
+    SavePicture("death_screen");
+    Click("GamePlay_DeathScreen/ticketRevive");
+    WaitUntil("the revive or a shortage", [](const UiReport& report) {
+        return report.Find("Common_ShowMessage/confirm") || !report.Find("GamePlay_DeathScreen/ticketRevive");
+    });
+    EXPECT_FALSE(IsShown("Common_ShowMessage/confirm"));
+    WaitFor("GamePlay_Settlement/continue");
+    LeaveSettlementForRoomList();
+    Click("Lobby_PriceRoom/close");
+    Click("Lobby_Self/bag");
+    Click("Lobby_Backpack/tab1");
+    WaitFor("Lobby_Backpack/tab1");
+    // A winner takes tickets home, but never the hundred that the revive cost.
+    const ShownItem* left = Look().Find("E0032/amount");
+    EXPECT_TRUE(!left || left->Text != "100 owned");
+}
+
 TEST_F(MatchJourney, AGameServerThatGoesDownInAMatchLeadsBackToTheLobby) {
     BecomeNamedPlayer("Noodles");
     Click("Lobby_Self/start");

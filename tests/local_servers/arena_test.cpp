@@ -51,17 +51,19 @@ TEST(ArenaTest, ANewbornHoldsStillThenMovesAndIsSafeForThreeSeconds) {
     EXPECT_EQ(snake.ToPacket().State, EGamerState::None);
 }
 
-TEST(ArenaTest, ANewbornIsPlacedClearOfOtherSnakesAndTheStorm) {
+TEST(ArenaTest, ANewbornOrRevivedSnakeIsPlacedClearOfOtherSnakesAndTheStorm) {
     Random::Seed(3);
     Arena arena(false);
     for (Slot slot = 0; slot < 5; ++slot)
         Grown(arena, slot, Along(slot * 70.0f) * (slot % 3 * 5.0f + 2), slot * 70.0f, 30);
     Play(arena, 4);
-    for (const float boundary : {30.0f, 18.0f}) {
+    for (const float boundary : {30.0f, 24.0f}) {
         arena.boundary = boundary;
         for (int i = 0; i < 30; ++i) {
             const Vec3 spot = arena.FreeSpot();
-            EXPECT_LE(glm::length(spot), boundary - Arena::kNewbornStormRoom);
+            // A closing storm comes on, as a head does.
+            EXPECT_GE(boundary - glm::length(spot),
+                      boundary < Arena::kRadius ? Arena::kNewbornRoom + 3 : Arena::kNewbornStormRoom);
             for (const Snake& snake : arena.Snakes()) {
                 for (const Vec3& segment : snake.segments)
                     EXPECT_GE(glm::distance(spot, segment), Arena::kNewbornRoom);

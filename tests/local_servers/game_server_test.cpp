@@ -22,7 +22,7 @@ TEST_F(LocalGame, ALonePlayerGetsAFullRoomAndNoRoomListWhileInIt) {
     client.Ask(EClientLobbyCode::Emoticon, "U09001");
     EXPECT_EQ(client.Lobby<std::vector<Value>>().at(0).at(1).ToString(), "U09001");
     server->Advance(9.2);
-    EXPECT_THAT(client.Lobby<int>(2), ElementsAre(0, 8, 7, 6, 5, 4, 3, 2, 1, 0))
+    EXPECT_THAT(client.Lobby<int>(2), ElementsAre(1, 8, 7, 6, 5, 4, 3, 2, 1, 0))
         << "after the room list's waiting count";
     const Players players = Client::Last(client.Lobby<Players>());
     ASSERT_EQ(players.size(), 8u);
@@ -57,7 +57,7 @@ TEST_F(LocalGame, TheRoomListCountsComputerPlayersAndTellsEachRoomsSecondsLeft) 
     const auto joined = std::ranges::find(listed, rooms[0].ID, &RoomPacket::ID);
     ASSERT_NE(joined, listed.end());
     EXPECT_GT(joined->CurrPlayerCount, 1) << "computer players have come in";
-    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(2)), joined->CurrPlayerCount);
+    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(2)), joined->CurrPlayerCount + 1) << "with the onlooker in the lobby";
     for (std::size_t i = 0; i < listed.size(); ++i)
         if (listed[i].ID == rooms[0].ID) {
             EXPECT_GT(secondsLeft[i], 0);
@@ -68,7 +68,7 @@ TEST_F(LocalGame, TheRoomListCountsComputerPlayersAndTellsEachRoomsSecondsLeft) 
 
     server->Advance(6);
     EXPECT_EQ(Client::Last(onlooker.Lobby<int>(3)), 8) << "everyone in the match";
-    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(2)), 0);
+    EXPECT_EQ(Client::Last(onlooker.Lobby<int>(2)), 1) << "the onlooker";
 }
 
 TEST_F(LocalGame, RefusesBadJoinsAndSurvivesGarbage) {
@@ -333,6 +333,8 @@ TEST_F(LocalGame, ARaidListsItsMonstersDeadAndAnnouncesThemToEveryoneButLeavesTh
     ASSERT_EQ(result.Gamers.size(), 2u);
     EXPECT_EQ(result.Gamers[0]->Slot, 0);
     EXPECT_EQ(result.Gamers[1]->Slot, 1);
+    EXPECT_EQ(result.BonusValue, 0) << "no pot, so the leader is paid what the result shows";
+    EXPECT_EQ(Diamonds(a), kStartDiamonds - kRaid.price + result.Gamers[0]->Stake);
 }
 
 TEST_F(LocalGame, ASlowerMonsterSpeedSlowsOnlyTheRaidsMonsters) {

@@ -287,6 +287,7 @@ TEST_F(UserServerTest, MovesEquipmentBetweenHeroes) {
     Send(TakeOffEquip{{}, rare, "T002", EEquipType::Head}, ECode::InputError_SnakeID);
     Send(TakeOffEquip{{}, rare, "T001", EEquipType::Head});
     EXPECT_THAT(Send(UseProps{{}, "E0003"}).GetItem, testing::StartsWith("EQ"));
+    EditOnServer([](StoredAccount& account) { GrantItems(account, UserServer::Table, "E0032", 100); });
     Send(UseProps{{}, "E0032"}, ECode::InputError_PropsUndefine);
 }
 

@@ -31,13 +31,14 @@ TEST_F(RaidScreenshot, DoorFightAndFort) {
     Take("Raid_Fort", 0);
 }
 
-// The death screen of the raid, with the real servers: the own snake keeps its heading until it leaves the arena.
+// The death screen and the results of the raid, with the real servers: the own snake keeps its heading until it leaves
+// the arena.
 class RaidDeathScreenshot : public Screenshot {
 protected:
     RaidDeathScreenshot() : Screenshot(MatchSteps::ShortMatches(120)) {}
 };
 
-TEST_F(RaidDeathScreenshot, TheRaidBringsTheSnakeBackByItself) {
+TEST_F(RaidDeathScreenshot, TheRaidBringsTheSnakeBackByItselfAndEnds) {
     LobbySteps::EnterLobby("Noodles");
     LobbySteps::Tap("Lobby_Self/mode1");
     LobbySteps::Tap("Lobby_Self/start");
@@ -49,6 +50,11 @@ TEST_F(RaidDeathScreenshot, TheRaidBringsTheSnakeBackByItself) {
     EXPECT_FALSE(shown.Find("GamePlay_DeathScreen/currencyRevive")) << "the raid has no revive to sell";
     EXPECT_FALSE(shown.Find("GamePlay_DeathScreen/ticketRevive"));
     WaitUntil("the raid's own respawn", [] { return !MatchSteps::IsOpen(UITheme_EWindow::GamePlay_DeathScreen); });
+
+    // Alone in the raid, the results have no other player to list.
+    MatchSteps::WaitForSettlement();
+    Take("Raid_Settlement", 1.2);
+    EXPECT_TRUE(UiReport::Take().Find("GamePlay_Settlement/alone"));
 }
 
 } // namespace

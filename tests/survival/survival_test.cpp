@@ -1,5 +1,6 @@
 // Ten standard matches of the default length with the shipped brain in the player's place, on stepped clocks: how long
-// a new player's snake lives and how often it dies. scripts/survival runs it; it is too long for the test suite.
+// a new player's snake lives and how often it dies, and whether a revive gives it a fair start. scripts/survival runs
+// it; it is too long for the test suite.
 #include "engine/math/random.h"
 #include "tests/bots/online_bot.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int kMatches = 10;
 constexpr float kLeastMedianLife = 45, kLeastFirstDeath = 20;
+// A life after a revive that ends this soon was no fair start; at most one in ten may.
+constexpr float kShortLife = 10, kMostShortRevivedShare = 0.1f;
 
 // One life of the own snake, as the server counts it.
 struct Life {
@@ -16,6 +19,8 @@ struct Life {
     bool endsInDeath = false;
     // Another snake's slot, or none for the storm or wasting away.
     int killer = VyperPacket::kNoKiller;
+    // From the birth spot to the storm.
+    float stormRoom = 0;
 };
 
 float Median(std::vector<float> values) {
@@ -41,8 +46,10 @@ struct Survival : OnlineForager {
             computerKills = 0;
             for (const LocalServers::Snake& snake : matches.back().World().Snakes())
                 computerKills += snake.slot != own->slot ? snake.tally.kills : 0;
-            if (own->isAlive && !wasAlive)
-                lives.emplace_back();
+            if (own->isAlive && !wasAlive) {
+                const float boundary = matches.back().World().boundary;
+                lives.push_back({.stormRoom = boundary - glm::length(glm::vec2(own->head.x, own->head.z))});
+            }
             if (own->isAlive)
                 lives.back().seconds = own->seconds;
             else if (wasAlive)
@@ -59,6 +66,7 @@ struct Survival : OnlineForager {
 
 TEST_F(Survival, ANewPlayerLivesLongEnough) {
     std::vector<float> lifeSeconds, firstDeaths;
+    std::vector<Life> revivedLives;
     int deaths = 0, computerKills = 0;
     for (int match = 1; match <= kMatches && !HasFailure(); ++match) {
         Random::Seed(match);
@@ -75,6 +83,7 @@ TEST_F(Survival, ANewPlayerLivesLongEnough) {
         }
         if (lives.front().endsInDeath)
             firstDeaths.push_back(lives.front().seconds);
+        revivedLives.insert(revivedLives.end(), lives.begin() + 1, lives.end());
         computerKills += Survival::computerKills;
         std::printf("match %2d: %zu deaths, lives in s:%s; %d kills by computer players\n", match,
                     static_cast<std::size_t>(std::ranges::count(lives, true, &Life::endsInDeath)), shown.c_str(),
@@ -87,6 +96,14 @@ TEST_F(Survival, ANewPlayerLivesLongEnough) {
                 medianLife, static_cast<float>(deaths) / kMatches,
                 firstDeaths.empty() ? "none" : fmt::format("{:.1f} s", firstDeath).c_str(),
                 static_cast<float>(computerKills) / kMatches);
+    const auto isShort = [](const Life& life) { return life.endsInDeath && life.seconds < kShortLife; };
+    const auto shortRevived = std::ranges::count_if(revivedLives, isShort);
+    std::string shown;
+    for (const Life& life : revivedLives)
+        shown += fmt::format(" {:.0f}{} [{:.0f}]", life.seconds, life.endsInDeath ? "" : "(end)", life.stormRoom);
+    std::printf("lives after a revive in s [born so far inside the storm]:%s\n%td of %zu ended within %.0f s\n",
+                shown.c_str(), shortRevived, revivedLives.size(), kShortLife);
+    EXPECT_LE(static_cast<float>(shortRevived), kMostShortRevivedShare * static_cast<float>(revivedLives.size()));
     EXPECT_GE(medianLife, kLeastMedianLife);
     if (!firstDeaths.empty()) {
         EXPECT_GE(firstDeath, kLeastFirstDeath);

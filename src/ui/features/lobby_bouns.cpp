@@ -137,10 +137,14 @@ void Lobby_Bouns_Reward_Context::Init(ERewardType type) {
         return;
 
     switch (type) {
-    case ERewardType::Daily:
+    case ERewardType::Daily: {
         Diamond = "100";
         ReceiveStatus = HasDailyReward(login) ? EReceiveType::UnReceive : EReceiveType::Received;
-        return;
+        // The day that the next claim pays, or that the last one paid.
+        const DailyRewardTable& days = UserServer::Table.DailyReward;
+        const int day = login.MonthRewardDay + (ReceiveStatus == EReceiveType::UnReceive ? 1 : 0);
+        return ShowItems(days.GetByDay(days.HasByDay(day) ? day : 1));
+    }
     case ERewardType::Night:
         Diamond = "200";
         TimeInfo = fmt::format("{}:00~{}:59", login.NightStartHour, login.NightEndHour);
@@ -158,7 +162,7 @@ void Lobby_Bouns_Reward_Context::Init(ERewardType type) {
     }
     case ERewardType::Activity2:
         ReceiveStatus = StatusOf(HasActivityPropReward(login));
-        return InitActivityItems();
+        return ShowItems(UserServer::Table.ActivityReward.GetToday());
     }
 }
 
@@ -173,11 +177,11 @@ void Lobby_Bouns_Reward_Context::InitTicket() {
                              GetText("Lobby_Bouns_020"), CommonTheme::GetBuffRemainingDay(*buff));
 }
 
-void Lobby_Bouns_Reward_Context::InitActivityItems() {
-    const ActivityRewardRow today = UserServer::Table.ActivityReward.GetToday();
+void Lobby_Bouns_Reward_Context::ShowItems(const RewardRow& reward) {
     ItemReward.Clear();
-    for (const auto& [id, count] : {std::pair(today.ItemID1, today.ItemNum1), std::pair(today.ItemID2, today.ItemNum2),
-                                    std::pair(today.ItemID3, today.ItemNum3)}) {
+    for (const auto& [id, count] :
+         {std::pair(reward.ItemID1, reward.ItemNum1), std::pair(reward.ItemID2, reward.ItemNum2),
+          std::pair(reward.ItemID3, reward.ItemNum3)}) {
         if (id.empty())
             continue;
         const ItemLook look = LookOf(id);

@@ -1,6 +1,7 @@
 // The rewards that come with time: the daily and the night one, the pass's diamonds, and two on activity days.
 #pragma once
 
+#include "foundation/tables/reward_tables.h"
 #include "ui/lobby/lobby_support.h"
 
 namespace Vyperon {
@@ -32,7 +33,8 @@ struct Lobby_Bouns_Reward_Context : DataContext {
 
 private:
     void InitTicket();
-    void InitActivityItems();
+    // The cells of the items that a reward row of the tables gives.
+    void ShowItems(const RewardRow& reward);
 };
 
 struct Lobby_Bouns_Context : DataContext {

@@ -16,6 +16,9 @@ using EReceiveType = CommonTheme::EReceiveType;
 using namespace AccountMissionExtension;
 
 constexpr float kTickSeconds = 1;
+// By EDailyMissionType: what the player is to do.
+constexpr std::array kTitles{"Lobby_TaskGuidance_PlayNormal", "Lobby_TaskGuidance_EatSmall", "Lobby_TaskGuidance_028",
+                             "Lobby_TaskGuidance_CollectDiamond", "Lobby_TaskGuidance_CollectItem"};
 
 void LogRefusal(ECode code, const std::string& message) {
     Log::Info("Code：{0}, Msg：{1}", EnumName(code), message);
@@ -28,10 +31,7 @@ void Lobby_TaskGuidance_Task_Context::Init(const AccountMission& missions, int i
     const int step = GetNowStep(missions, index);
     RequestType = CommonTheme::ERequest::OK;
     Index = index;
-    // Only the big food has a title of its own; every other kind shares one.
-    const char* title =
-        mission.DailyMissiontype == EDailyMissionType::EatBig ? "Lobby_TaskGuidance_028" : "Lobby_TaskGuidance_029";
-    Name = fmt::format("{} ({})", GetText(title), step);
+    Name = fmt::format("{} ({})", GetText(kTitles.at(static_cast<std::size_t>(mission.DailyMissiontype))), step);
     Info = fmt::format("{} / {}", mission.nowvalue, mission.targetvalue);
     DiamondNums = GetRewardByIndex(missions, index);
     Diamond = CommonTheme::DigitalConversion(*DiamondNums);

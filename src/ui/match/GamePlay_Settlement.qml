@@ -71,9 +71,10 @@ Popup {
             width: parent.width
             height: 90
 
-            Picture { id: badge; width: 90; height: 90; sprite: window.achievement ? window.achievement.Icon : "" }
+            // Only the standard and partner rooms have a badge; the bar takes the room of a missing one.
+            Picture { id: badge; width: 90; height: 90; visible: sprite !== ""; sprite: window.achievement ? window.achievement.Icon : "" }
             ProgressBar {
-                anchors { left: badge.right; right: parent.right; leftMargin: 18; verticalCenter: parent.verticalCenter }
+                anchors { left: badge.visible ? badge.right : parent.left; right: parent.right; leftMargin: badge.visible ? 18 : 0; verticalCenter: parent.verticalCenter }
                 height: 50
                 tint: Theme.cyan
                 value: window.achievement ? window.achievement.ExpPer : 0
@@ -97,10 +98,24 @@ Popup {
             anchors { fill: parent; margins: 14 }
             spacing: 10
 
+            // The list keeps five rows; only those of players show.
             Repeater {
                 model: context.ItemEnemy
-                ResultRow { width: parent.width; entry: row }
+                ResultRow { width: parent.width; entry: row; visible: known }
             }
+        }
+        Label {
+            objectName: "alone"
+            anchors.centerIn: parent
+            visible: {
+                for (let i = 0; i < context.ItemEnemy.count; ++i)
+                    if (context.ItemEnemy.at(i).Name !== "")
+                        return false
+                return true
+            }
+            size: 32
+            color: Theme.grey
+            text: term("GamePlay_Settlement_Alone")
         }
     }
     Row {

@@ -206,6 +206,8 @@ void GamePlay_Settlement::BackLobby() {
     CancelBackTimer();
     RecordReturn();
     MatchExits::LeaveRoom();
+    // The lobby's main view, and not a room list that an earlier road queued and the lobby never took.
+    UIWorld::NextOpenUI.clear();
     UIWorld::LoadSceneTheme()->MoveScene(EBunldeName::Scene_Lobby);
 }
 

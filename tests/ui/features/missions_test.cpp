@@ -1,4 +1,6 @@
 // The daily missions: their rows, the count-down to noon in UTC, and the claim of each step.
+#include <set>
+
 #include "tests/support/window_test.h"
 #include "tests/ui/features/feature_test.h"
 #include "ui/features/lobby_task_guidance.h"
@@ -37,7 +39,7 @@ TEST_F(MissionRowTest, ShowsTheCurrentStepAndWhetherItCanBeClaimed) {
     bigFood.DailyMissiontype = EDailyMissionType::EatBig;
     bigFood.IsLv1Received = true;
     noGoal.targetvalue = 0;
-    const std::string mission = GetText("Lobby_TaskGuidance_029");
+    const std::string mission = GetText("Lobby_TaskGuidance_PlayNormal");
     const Case cases[] = {
         {plain, mission + " (1)", "3 / 5", 0.6f, 50, EReceiveType::CantReceive},
         {reached, mission + " (1)", "5 / 5", 1, 50, EReceiveType::UnReceive},
@@ -72,22 +74,27 @@ TEST_F(MissionRowTest, CountsDownToNoonInUtc) {
     DateTime::SetClock(std::nullopt);
 }
 
+// Progress beyond the goal counts towards the next step, and shows no more than the goal.
 TEST_F(MissionsTest, AMatchMovesTheProgressAndEachStepPaysItsDiamondsOnce) {
-    EditMine([](Account& account) { LocalServers::AdvanceMission(account, EDailyMissionType::PlayNormal, 1); });
+    EditMine([](Account& account) { LocalServers::AdvanceMission(account, EDailyMissionType::PlayNormal, 2); });
     const long before = HeaderDiamonds();
     OpenMissions();
     ASSERT_EQ(Missions().ItemTask.Count(), 4);
     const Row& play = Missions().ItemTask[0];
     EXPECT_EQ(*play.Info, "1 / 1");
     EXPECT_EQ(play.ReceiveType, EReceiveType::UnReceive);
-    for (const Row& row : Missions().ItemTask)
+    std::set<std::string> titles;
+    for (const Row& row : Missions().ItemTask) {
         EXPECT_THAT(*row.CountDownTime, testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"));
+        titles.insert(*row.Name);
+    }
+    EXPECT_EQ(titles.size(), 4U) << "each kind of mission has a title of its own";
 
     LobbySteps::Tap("mission0/claim");
     WaitForWindow(UITheme_EWindow::Common_Reward);
     EXPECT_EQ(Ui::TextOf("Common_Reward/amount"), "x50");
     EXPECT_EQ(HeaderDiamonds(), before + 50);
-    EXPECT_EQ(*play.Info, "1 / 3");
+    EXPECT_EQ(*play.Info, "2 / 3");
     EXPECT_EQ(play.ReceiveType, EReceiveType::CantReceive);
     Common().Common_Reward().Confirm();
     Ui::Settle();
@@ -97,7 +104,7 @@ TEST_F(MissionsTest, AMatchMovesTheProgressAndEachStepPaysItsDiamondsOnce) {
     EXPECT_EQ(HeaderDiamonds(), before + 50);
     Missions().ReceiveMission(0);
     EXPECT_EQ(HeaderDiamonds(), before + 50);
-    EXPECT_EQ(*play.Info, "1 / 3");
+    EXPECT_EQ(*play.Info, "2 / 3");
     EXPECT_FALSE(IsBusy());
 }
 

@@ -257,8 +257,12 @@ TEST_F(WholeMatch, EndsInTheSettlementAndPlaysAgainThenGoesToTheLobby) {
     LobbySteps::Tap("GamePlay_Settlement/continue");
     MatchSteps::WaitUntilRunning();
     WaitUntil("the second settlement", [] { return IsOpen(UITheme_EWindow::GamePlay_Settlement); });
+    // Whatever an earlier road left queued for the lobby, this button leads to its main view.
+    UIWorld::NextOpenUI = {UITheme_EWindow::Lobby_PriceRoom};
     LobbySteps::Tap("GamePlay_Settlement/lobby");
     WaitForWindow(UITheme_EWindow::Lobby_Self);
+    Ui::Settle();
+    EXPECT_FALSE(UIWorld::UITheme_LobbyScene()->IsWindowOpen(UITheme_EWindow::Lobby_PriceRoom));
 }
 
 } // namespace
