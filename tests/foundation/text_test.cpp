@@ -38,6 +38,25 @@ TEST(TermStoreTest, ARealChangeIsAnnouncedLaterAndRemembered) {
     EXPECT_EQ(LocalizationLgg::GetText("AbilityValue_Name_001"), "長度");
 }
 
+TEST(TermStoreTest, TheFirstStartFollowsAChineseSystemUntilThePlayerChooses) {
+    const TemporaryDirectory folder;
+    for (const auto& [locale, language] :
+         {std::pair("zh_TW.UTF-8", "Taiwan"), std::pair("zh_HK", "Taiwan"), std::pair("zh_CN.UTF-8", "China"),
+          std::pair("zh_Hans_SG", "China"), std::pair("ja_JP.UTF-8", "English"), std::pair("C.UTF-8", "English")}) {
+        setenv("LC_ALL", locale, 1);
+        const Engine engine({.dataDirectory = folder.Path()});
+        EXPECT_EQ(TermStore::CurrentLanguage(), language) << locale;
+    }
+    setenv("LC_ALL", "zh_CN.UTF-8", 1);
+    {
+        const Engine engine({.dataDirectory = folder.Path()});
+        TermStore::SetCurrentLanguage("English");
+    }
+    const Engine restarted({.dataDirectory = folder.Path()});
+    EXPECT_EQ(TermStore::CurrentLanguage(), "English");
+    unsetenv("LC_ALL");
+}
+
 TEST_F(TextTest, TheFailurePromptNeedsNoTerms) {
     TermStore::SetCurrentLanguage("China");
     const SceneObject& label =
@@ -55,6 +74,7 @@ TEST_F(TextTest, APictureTakesItsVariantForTheDevicesLanguage) {
         engine.Step(0.02);
         EXPECT_EQ(picture.Get<ImageWidget>()->Sprite(), sprite);
     }
+    unsetenv("LC_ALL");
 }
 
 } // namespace

@@ -104,11 +104,11 @@ TEST_F(FeaturesJourney, APlayerClaimsAMissionUsesFoodSendsFeedbackAndRedeemsACod
     Click("Lobby_System/close");
     WaitUntilGone("Lobby_System/close");
 
-    OpenFromMenu("notices");
-    EXPECT_THAT(WaitFor("Lobby_WebNotice/replacement").Text, HasSubstr("phone app"));
-    SavePicture("notices");
-    Click("Lobby_WebNotice/close");
-    WaitUntilGone("Lobby_WebNotice/replacement");
+    // The notices are web pages, which only the phone app shows.
+    if (!IsShown("Lobby_Self/redeem"))
+        Click("Lobby_Self/menu");
+    WaitFor("Lobby_Self/redeem");
+    EXPECT_FALSE(IsShown("Lobby_Self/notices"));
     WaitFor("Lobby_Self/start");
 }
 

@@ -78,7 +78,7 @@ void Journey::StartGame(const std::vector<std::string>& options) {
     std::vector<std::string> command{Program("vyperon"), "--data-dir", DataDirectory(), "--ui-report", report};
     command.insert(command.end(), options.begin(), options.end());
     game_.emplace(command, folder_.Path() / "game.log",
-                  std::vector<std::string>{displayVariable_, "QT_QPA_PLATFORM=xcb"});
+                  std::vector<std::string>{displayVariable_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
 }
 
 void Journey::QuitGame() {

@@ -58,7 +58,7 @@ TEST_F(FeatureScreenshot, FeedbackGiftCodeAndNotices) {
     OpenFromMenu("redeem");
     Take("Lobby_System");
     LobbySteps::Tap("Lobby_System/close");
-    OpenFromMenu("notices");
+    UIWorld::UITheme_LobbyScene()->UseWindow(UITheme_EWindow::Lobby_WebNotice);
     Take("Lobby_WebNotice");
 }
 

@@ -71,11 +71,30 @@ std::string Device::MachineName() {
     return QSysInfo::machineHostName().toStdString();
 }
 
-std::string Device::SystemLanguage() {
+namespace {
+
+// Such as "zh_TW.UTF-8"; "C" where none is set.
+std::string SystemLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* locale = std::getenv(variable); locale && *locale)
-            return *locale == 'C' || *locale == 'P' ? "en" : std::string(locale).substr(0, 2);
-    return "en";
+            return locale;
+    return "C";
+}
+
+} // namespace
+
+std::string Device::SystemLanguage() {
+    const std::string locale = SystemLocale();
+    return locale.starts_with('C') || locale.starts_with('P') ? "en" : locale.substr(0, 2);
+}
+
+std::string Device::SystemRegion() {
+    const std::string locale = SystemLocale();
+    const std::size_t start = locale.find_first_of("_-");
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = locale.find_first_of("_-.@", start + 1);
+    return locale.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
 }
 
 std::string Device::TimeZoneId() {

@@ -37,6 +37,9 @@ public:
     virtual std::string MachineName();
     // A two-letter code, such as "zh".
     virtual std::string SystemLanguage();
+    // A two-letter code, such as "TW", or the script where the locale names one first, such as "Hans"; empty when
+    // the locale names neither.
+    virtual std::string SystemRegion();
     // Such as "Asia/Taipei".
     virtual std::string TimeZoneId();
     virtual int MemoryMegabytes();

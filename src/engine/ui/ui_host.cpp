@@ -77,6 +77,14 @@ void UiHost::Resize(glm::ivec2 size) {
     QCoreApplication::processEvents();
 }
 
+glm::ivec2 UiHost::FitWindowSize(glm::ivec2 wanted, glm::ivec2 room) {
+    if (wanted.x <= room.x && wanted.y <= room.y)
+        return wanted;
+    constexpr int kWide = 16, kHigh = 9;
+    const int steps = std::max(1, std::min(room.x / kWide, room.y / kHigh));
+    return {steps * kWide, steps * kHigh};
+}
+
 void UiHost::SaveScreenshot(const std::string& path) {
     WidgetItem::SyncAll();
     if (!Stage::Get().Window().grabWindow().convertToFormat(QImage::Format_RGB32).save(ToQt(path), "PNG"))

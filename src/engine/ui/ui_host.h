@@ -17,6 +17,7 @@ public:
         std::string title = "Vyperon";
         // The sprite that stands for the window.
         std::string icon;
+        // Kept where it fits the screen's free area; else the window opens at the largest 16:9 size that does.
         glm::ivec2 size{1280, 720};
         // Needs no display and draws no 3D picture.
         bool headless = false;
@@ -37,6 +38,10 @@ public:
     static void Resize(glm::ivec2 size);
     // Writes what is on screen as a PNG. Throws std::runtime_error.
     static void SaveScreenshot(const std::string& path);
+
+    // The size that `wanted` gets on a screen whose free area is `room`: itself where it fits, else the largest
+    // 16:9 size that fits.
+    static glm::ivec2 FitWindowSize(glm::ivec2 wanted, glm::ivec2 room);
 
     // What `term("Key")` and `playSound("name")` do in a layout.
     static void SetTermLookup(std::function<std::string(const std::string& key)> lookUp);

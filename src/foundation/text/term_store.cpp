@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/engine.h"
 
@@ -21,10 +22,20 @@ const Language* FindLanguage(std::string_view name) {
     return found == kLanguages.end() ? nullptr : &*found;
 }
 
+// Until the player chooses, the texts follow the system: Chinese in its own script, English for the rest.
+const Language& SystemLanguage() {
+    Device& device = Device::Current();
+    if (device.SystemLanguage() != "zh")
+        return kLanguages.front();
+    const std::string region = device.SystemRegion();
+    const bool isSimplified = region == "CN" || region == "SG" || region == "Hans";
+    return *FindLanguage(isSimplified ? "China" : "Taiwan");
+}
+
 struct Store final : EngineService {
     Store() {
         const Language* remembered = FindLanguage(Preferences::GetString(kLanguagePreference));
-        Load(remembered ? *remembered : kLanguages.front());
+        Load(remembered ? *remembered : SystemLanguage());
     }
 
     // A file that cannot be read leaves the language without texts, which the options window notices.

@@ -16,7 +16,7 @@ using Terms = std::map<std::string, std::string, std::less<>>;
 
 // The languages that have texts: "English", "Taiwan" and "China".
 std::vector<std::string> Languages();
-// The one last chosen on this device; English at first.
+// The one last chosen on this device; at first the system's Chinese, or English.
 const std::string& CurrentLanguage();
 // An unknown or unchanged language is ignored. Texts change at once, and OnLocalize is raised in the next frame.
 void SetCurrentLanguage(std::string_view language);

@@ -36,7 +36,7 @@ Popup {
             id: goods
             anchors { fill: parent; margins: 18; rightMargin: 4 }
             model: context.ItemGood
-            emptyText: term("Lobby_Backpack_Empty")
+            emptyText: context.Tag > 0 ? term("Lobby_Backpack_Empty_" + context.Tag) : ""
             delegate: ListRow {
                 id: good
 

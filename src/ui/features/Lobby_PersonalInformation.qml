@@ -239,7 +239,7 @@ Popup {
                     height: 130
 
                     Picture { id: medal; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 96; height: 96; visible: row.RankType !== "Other"; sprite: window.medals[row.RankType] ?? "" }
-                    Heading { anchors.centerIn: medal; visible: !medal.visible; size: 44; text: row.Rank }
+                    Heading { anchors.centerIn: medal; width: 116; visible: !medal.visible; size: 40; text: row.RankInfo }
                     Picture { id: map; x: 136; anchors.verticalCenter: parent.verticalCenter; width: 86; height: 86; sprite: row.MapIcon }
                     Portrait { id: face; x: 240; anchors.verticalCenter: parent.verticalCenter; width: 100; sprite: row.Avatar; tint: Theme.raised }
                     IconValue { id: amount; x: 370; anchors.verticalCenter: parent.verticalCenter; icon: "UA06205"; size: 40; color: Theme.cyan; text: row.Amount }

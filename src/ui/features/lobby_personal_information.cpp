@@ -70,6 +70,10 @@ void Lobby_PersonalInformation_WinsRecord_Context::Init(const WinRecord& winReco
     RoomType = winRecord.RoomType;
     RankType = CommonTheme::GetRank(winRecord.Rank);
     Rank = winRecord.Rank;
+    // "{ordinal}" is the English form, "{number}" the plain one that other languages wrap in their own words.
+    RankInfo = ReplaceAll(
+        ReplaceAll(GetText("Lobby_PersonalInformation_Place"), "{ordinal}", CommonTheme::GetRankInfo(winRecord.Rank)),
+        "{number}", std::to_string(winRecord.Rank));
     Time = TimeAgo(winRecord.ResultTime);
     Avatar = FaceOf(winRecord.SkinID);
     Amount = CommonTheme::DigitalComma(winRecord.FinalResource);

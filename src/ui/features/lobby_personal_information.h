@@ -48,6 +48,8 @@ struct Lobby_PersonalInformation_WinsRecord_Context : DataContext {
     Property<std::string> Avatar{this, "Avatar"};
     Property<std::string> Amount{this, "Amount"};
     Property<int> Rank{this, "Rank"};
+    // The place in words, such as "8th".
+    Property<std::string> RankInfo{this, "RankInfo"};
     Property<std::string> MapIcon{this, "MapIcon"};
 
     void Init(const WinRecord& winRecord);

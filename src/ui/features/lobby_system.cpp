@@ -38,8 +38,7 @@ void Lobby_System::OpenUpCodeMes(const std::string& text) {
 }
 
 void Lobby_WebNotice::OpenInit() {
-    const RuntimePlatform platform = Device::Platform();
-    IsNotShowWebView = platform != RuntimePlatform::Android && platform != RuntimePlatform::IPhone;
+    IsNotShowWebView = !CommonTheme::HasWebView();
     OpenWebView();
 }
 

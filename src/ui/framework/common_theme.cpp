@@ -261,8 +261,16 @@ void CommonTheme::OpenDownloadLumoraURL() {
         Device::OpenUrl(IsAndroidSeries() ? AndroidDownloadLumoraUrl() : IOSDownloadLumoraUrl());
 }
 
+bool CommonTheme::HasWebView() {
+    return Device::Platform() == RuntimePlatform::Android || Device::Platform() == RuntimePlatform::IPhone;
+}
+
+bool CommonTheme::HasAppStorePage() {
+    return IsAndroidSeries() || IsIosSeries();
+}
+
 void CommonTheme::OpenAppStore() {
-    if (IsAndroidSeries() || IsIosSeries())
+    if (HasAppStorePage())
         Device::OpenUrl(IsAndroidSeries() ? Settings::Current().GooglePlayUrl : Settings::Current().AppStoreUrl);
 }
 

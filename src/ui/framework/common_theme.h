@@ -88,6 +88,10 @@ public:
     static std::string IOSDownloadLumoraUrl();
     // The game's own page in the platform's store, where it has one.
     static void OpenAppStore();
+    // The phones' stores have a page of the game; the desktop has none.
+    static bool HasAppStorePage();
+    // Only the phones show web pages inside the game.
+    static bool HasWebView();
 
 private:
     void ShowShortage(ECurrency currency, std::optional<int> needAmount);

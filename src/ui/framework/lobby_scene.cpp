@@ -56,6 +56,9 @@ void UITheme_LobbyScene::StartProcess() {
         SaveTheme::HaveTrainBouns = "false";
     if (!SaveTheme::FilledQuestionnaire().empty() || SaveTheme::PlayNums() < kPlaysBeforeRatingPrompt)
         return;
+    // Where no store page can be opened, as on the desktop, the prompt's yes would lead nowhere.
+    if (!CommonTheme::HasAppStorePage())
+        return;
     CommonTheme::AskWindow(LocalizationLgg::GetText("Message_044"), CommonTheme::OpenAppStore);
     SaveTheme::FilledQuestionnaire = "true";
 }

@@ -139,7 +139,7 @@ Item {
             spacing: 26
 
             Feature { id: help; icon: "Icon_Help"; text: term("Lobby_Self_Help"); interactable: context.CanUseGameDescription; onClicked: context.GameDescription() }
-            Feature { id: notices; opens: "Lobby_WebNotice"; icon: "Icon_Globe"; text: term("Lobby_Self_Notices") }
+            Feature { id: notices; opens: "Lobby_WebNotice"; icon: "Icon_Globe"; text: term("Lobby_Self_Notices"); visible: context.CanUseWebNotice }
             Feature { id: redeem; opens: "Lobby_System"; icon: "Icon_Key"; text: term("Lobby_Self_Redeem") }
             Feature { id: feedback; opens: "Lobby_Report"; icon: "Icon_Feedback"; text: term("Lobby_Self_Feedback"); interactable: context.CanUseReport }
             Feature { id: options; opens: "Lobby_Option"; icon: "Icon_Options"; text: term("Lobby_Option_Title") }

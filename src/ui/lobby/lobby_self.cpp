@@ -84,6 +84,7 @@ void Lobby_Self::OpenInit() {
     UIWorld::RecordPageTheme()->RecordPage(RecordPageTheme::Page::Lobby);
     LoginType = World::GameLogin()->AgentServer;
     CanUseOption = false;
+    CanUseWebNotice = CommonTheme::HasWebView();
     EventInfo = "";
     EventTimeString = "2.6~2.18";
     UpdateBounsInfo();

@@ -50,6 +50,8 @@ struct Lobby_Self_Context : DataContext {
         CanUseLeaderboard{this, "CanUseLeaderboard", true}, CanUseTrain{this, "CanUseTrain", true},
         CanUseGameDescription{this, "CanUseGameDescription", true}, CanUseReport{this, "CanUseReport", true},
         CanUseStore{this, "CanUseStore", true};
+    // The notices are web pages, which only the phones show.
+    Property<bool> CanUseWebNotice{this, "CanUseWebNotice"};
 };
 
 class Lobby_Self final : public LobbyWindow<Lobby_Self_Context> {

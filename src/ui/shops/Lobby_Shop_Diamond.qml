@@ -110,7 +110,8 @@ WindowRoot {
                 wrapMode: Text.WordWrap
                 size: 28
                 color: Theme.lilac
-                text: floor.forRubies ? term("Lobby_Shop_RubyPack") : term("Lobby_Shop_CashPack")
+                text: floor.forRubies ? term("Lobby_Shop_RubyPack")
+                                      : context.CanBuy ? term("Lobby_Shop_CashPack") : term("Lobby_Shop_CashPackElsewhere")
             }
             Button {
                 objectName: "buy"
@@ -120,6 +121,7 @@ WindowRoot {
                 tint: Theme.gold
                 icon: floor.forRubies ? "UA06206" : ""
                 text: context.Cost
+                interactable: context.CanBuy
                 onClicked: context.BuyGoods()
             }
         }

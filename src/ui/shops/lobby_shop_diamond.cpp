@@ -121,6 +121,8 @@ void Lobby_Shop_Diamond::ChooseDiamondGoods(Goods& goods) {
     Cost = goods.CostInfo;
     Reward = goods.Reward;
     RewardPlus = goods.RewardPlus;
+    const auto store = World::IAPMgr();
+    CanBuy = !goods.IsCash() || (store && store->CanBuy());
 }
 
 void Lobby_Shop_Diamond::BuyGoods() {

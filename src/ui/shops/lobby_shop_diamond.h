@@ -39,6 +39,8 @@ struct Lobby_Shop_Diamond_Context : DataContext {
     Property<std::string> Reward{this, "Reward"};
     Property<std::string> RewardPlus{this, "RewardPlus"};
     Property<std::string> Cost{this, "Cost"};
+    // False for a cash pack where the platform has no store.
+    Property<bool> CanBuy{this, "CanBuy"};
     Nested<Lobby_Shop_Diamond_Goods_Context> NowUseGoods{this, "NowUseGoods"};
     Collection<Lobby_Shop_Diamond_Goods_Context> ItemGoods{this, "ItemGoods"};
 };

@@ -6,7 +6,7 @@ import Vyperon
 OutlinedText {
     readonly property string widgetType: "TextWidget"
 
-    family: Theme.font
+    family: Theme.headingFont
     size: Theme.large
     minimumSize: Theme.small
     color: Theme.cream

@@ -11,6 +11,6 @@ Row {
 
     spacing: 4
 
-    Picture { id: picture; anchors.verticalCenter: parent.verticalCenter; width: pair.size * 1.3; height: width }
+    Picture { id: picture; anchors.verticalCenter: parent.verticalCenter; width: pair.size * 1.3; height: width; visible: sprite !== "" }
     Heading { id: words; anchors.verticalCenter: parent.verticalCenter; size: pair.size }
 }

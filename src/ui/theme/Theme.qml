@@ -22,6 +22,8 @@ QtObject {
     readonly property color scrim: "#C00E0926"
 
     readonly property string font: "Quicksand"
+    // Heavy letters for headings: the rounded face, then a bold Chinese face that stands up to its weight.
+    readonly property string headingFont: font + ", Noto Sans CJK TC"
     readonly property int small: 26
     readonly property int body: 34
     readonly property int large: 44

@@ -14,6 +14,7 @@ class NullIAP final : public InAppPurchase {
 public:
     void ReqProductData(Action onDone) override { onDone(); }
     void Buy(const std::string& productID, BuyOK ok, BuyFail) override { ok(productID, "", ""); }
+    bool CanBuy() const override { return false; }
 };
 
 // The App Store is not supported: neither prices nor answers ever arrive.

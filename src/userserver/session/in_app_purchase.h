@@ -17,6 +17,8 @@ public:
     virtual void ReqProductData(Action onDone) = 0;
     virtual void Buy(const std::string& productID, BuyOK ok, BuyFail fail) = 0;
     virtual void Consume(const std::string& /*productID*/) {}
+    // False where the platform has no store, as on the desktop.
+    virtual bool CanBuy() const { return true; }
 
     bool HasPriceName(const std::string& productID) const { return mAllProduct.contains(productID); }
     std::string GetPriceName(const std::string& productID) const;
@@ -37,6 +39,7 @@ public:
         mIAPImpl->Buy(productID, std::move(ok), std::move(fail));
     }
     void Consume(const std::string& productID) { mIAPImpl->Consume(productID); }
+    bool CanBuy() const { return mIAPImpl->CanBuy(); }
     bool HasPriceName(const std::string& productID) const { return mIAPImpl->HasPriceName(productID); }
     std::string GetPriceName(const std::string& productID) const { return mIAPImpl->GetPriceName(productID); }
 

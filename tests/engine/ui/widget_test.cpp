@@ -175,6 +175,22 @@ TEST_F(WidgetTest, AnAdditivePictureAddsItsLightToWhatLiesBelow) {
     EXPECT_NEAR(added.blueF(), 0.8, 0.05) << "nothing covered";
 }
 
+TEST(WindowSizeTest, AWindowThatTheScreenCannotHoldOpensAtTheLargestWideSizeThatFits) {
+    struct Case {
+        glm::ivec2 wanted, room, opened;
+    };
+    for (const auto& [wanted, room, opened] : {
+             Case{{1280, 720}, {1920, 1050}, {1280, 720}},
+             Case{{1280, 720}, {1280, 720}, {1280, 720}},
+             Case{{1280, 720}, {1024, 768}, {1024, 576}},
+             Case{{1280, 720}, {1024, 740}, {1024, 576}},
+             Case{{1280, 720}, {1366, 700}, {1232, 693}},
+             Case{{1920, 1080}, {800, 600}, {800, 450}},
+             Case{{960, 720}, {1024, 740}, {960, 720}},
+         })
+        EXPECT_EQ(UiHost::FitWindowSize(wanted, room), opened) << room.x << "x" << room.y;
+}
+
 TEST_F(WidgetTest, MarkedItemsBecomeObjectsThatCodeMovesAndHides) {
     Layout& layout = Show(R"(Item {
         id: root

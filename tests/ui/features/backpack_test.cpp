@@ -44,7 +44,7 @@ TEST_F(BackpackTest, OpensOnFoodAndShowsEachKindOnItsTab) {
     LobbySteps::Tap("Lobby_Backpack/tab2");
     EXPECT_EQ(Bag().Tag, EPropsType::Material);
     EXPECT_FALSE(Bag().IsHaveGood);
-    EXPECT_TRUE(Ui::IsShown("=" + GetText("Lobby_Backpack_Empty")));
+    EXPECT_TRUE(Ui::IsShown("=" + GetText("Lobby_Backpack_Empty_3")));
 
     LobbySteps::Tap("Lobby_Backpack/tab3");
     EXPECT_THAT(ShownIds(), testing::ElementsAre("EQ0002", "EQ0001"));
@@ -119,7 +119,8 @@ TEST_F(BackpackTest, AnEmptyBagShowsItsEmptyStateOnEveryTab) {
     for (int tab = 0; tab < 4; ++tab) {
         LobbySteps::Tap(fmt::format("Lobby_Backpack/tab{}", tab));
         EXPECT_EQ(Bag().ItemGood.Count(), 0);
-        EXPECT_TRUE(Ui::IsShown("=" + GetText("Lobby_Backpack_Empty")));
+        // Each kind says what it holds, or where it comes from.
+        EXPECT_TRUE(Ui::IsShown("=" + GetText(fmt::format("Lobby_Backpack_Empty_{}", tab + 1))));
     }
     TakeErrors();
 }

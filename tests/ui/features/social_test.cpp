@@ -291,6 +291,8 @@ TEST_F(SocialTest, TheOwnPageShowsTheBestSixHeroesAndTheWinRecord) {
     EXPECT_EQ(Profile().ItemWinsRecordList[0].MapIcon, "UA00400");
     EXPECT_EQ(Profile().ItemWinsRecordList[1].MapIcon, "UA00401");
     EXPECT_TRUE(Ui::IsShown("record0/medal"));
+    EXPECT_EQ(Profile().ItemWinsRecordList[1].RankInfo, "9th") << "a place past the medals reads as a place";
+    EXPECT_TRUE(Ui::IsShown("=9th"));
 }
 
 // A new player with nothing at all still sees whole windows, each list with its empty state.

@@ -43,9 +43,15 @@ TEST_F(SystemTest, ACodeWorksOnceThenSaysItWasUsed) {
     servers.Web().Intercept({});
 }
 
-TEST_F(SystemTest, TheNoticeBoardShowsItsOwnPageHereEachTimeItOpens) {
+TEST_F(SystemTest, TheDesktopMenuLeavesOutTheNoticesWhoseBoardShowsItsOwnPageHere) {
+    TapMenuEntry("redeem");
+    WaitForWindow(UITheme_EWindow::Lobby_System);
+    EXPECT_FALSE(Ui::IsShown("Lobby_Self/notices"));
+    EXPECT_TRUE(Ui::IsShown("Lobby_Self/redeem"));
+    LobbySteps::Tap("Lobby_System/close");
     for (int opening = 0; opening < 3; ++opening) {
-        OpenFromMenu("notices", UITheme_EWindow::Lobby_WebNotice);
+        UIWorld::UITheme_LobbyScene()->UseWindow(UITheme_EWindow::Lobby_WebNotice);
+        WaitForWindow(UITheme_EWindow::Lobby_WebNotice);
         EXPECT_TRUE(UIWorld::UITheme_LobbyScene()->Lobby_WebNotice().IsNotShowWebView);
         EXPECT_EQ(Ui::TextOf("Lobby_WebNotice/replacement"), GetText("Lobby_WebNotice_Desktop"));
         LobbySteps::Tap("Lobby_WebNotice/close");

@@ -170,15 +170,20 @@ TEST_F(WindowManagerTest, ARestoreUndoesTheLastSwitchEvenWhenThatMovedNothing) {
     EXPECT_EQ(header.SiblingIndex(), 4);
 }
 
-TEST_F(WindowManagerTest, TheRatingPromptComesOnceAfterThreePlays) {
+TEST_F(WindowManagerTest, TheRatingPromptComesOnceAfterThreePlaysWhereAStorePageCanOpen) {
     std::vector<bool> prompted;
-    for (const int plays : {2, 3, 4}) {
+    const auto play = [&](RuntimePlatform platform, int plays) {
+        Settings::Current().Platform = static_cast<int>(platform);
         SaveTheme::PlayNums = plays;
         EnterLobby();
         prompted.push_back(Common().Common_ShowMessage().IsOpen);
         Common().Common_ShowMessage().Cancel();
-    }
-    EXPECT_THAT(prompted, ElementsAre(false, true, false));
+    };
+    play(RuntimePlatform::LinuxPlayer, 3);
+    for (const int plays : {2, 3, 4})
+        play(RuntimePlatform::Android, plays);
+    EXPECT_THAT(prompted, ElementsAre(false, false, true, false));
+    Settings::Current().Platform = static_cast<int>(RuntimePlatform::LinuxPlayer);
 }
 
 TEST_F(WindowManagerTest, ACancelledShortageForgetsItsPendingAction) {

@@ -341,9 +341,13 @@ TEST_F(ShopTest, BuysAPropAndAPieceAndTellsThePlayerWhenDiamondsRunShort) {
 TEST_F(ShopTest, TheTestStoreBuysAPackAndHasAReceiptRefused) {
     OpenFloor(ETag::Diamond);
     auto& floor = Diamonds();
-    // The desktop's own store answers at once, with nothing to check.
+    // The desktop has no store: its packs say so, and their button is greyed.
+    EXPECT_FALSE(floor.CanBuy);
+    EXPECT_TRUE(Ui::IsShown("=" + LocalizationLgg::GetText("Lobby_Shop_CashPackElsewhere")));
     LobbySteps::Tap("Lobby_Shop_Diamond/buy");
     EXPECT_FALSE(floor.WaitRespond || IsClockShown() || Box().IsOpen || Common().Common_Reward().IsOpen);
+    LobbySteps::Tap("Lobby_Shop_Diamond/pack4");
+    EXPECT_TRUE(floor.CanBuy) << "rubies are spent here";
 
     auto store = std::make_unique<TestStore>();
     TestStore& shop = *store;

@@ -18,6 +18,7 @@
 #include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QScreen>
 
 // The build defines it beside the compiled layouts; the call keeps the linker from dropping them.
 int qInitResources_layouts();
@@ -236,6 +237,8 @@ void Stage::SetUpWindow(const UiHost::Options& options) {
     window_->setColor(Qt::black);
     window_->setMinimumSize(kMinimumWindowSize);
     window_->resize(options.size.x, options.size.y);
+    if (!options.headless)
+        FitOnScreen();
     window_->contentItem()->setSize(window_->size());
     window_->installEventFilter(new InputReader(*window_));
 
@@ -249,8 +252,25 @@ void Stage::SetUpWindow(const UiHost::Options& options) {
         });
     FitRoot();
     window_->show();
+    // The frame of the window manager is known once the window is shown.
+    if (!options.headless && window_->frameMargins() != QMargins())
+        FitOnScreen();
     if (options.takesFocus)
         window_->requestActivate();
+}
+
+void Stage::FitOnScreen() {
+    const QScreen* screen = window_->screen();
+    if (!screen || QGuiApplication::platformName() == "offscreen")
+        return;
+    const QRect room = screen->availableGeometry().marginsRemoved(window_->frameMargins());
+    const glm::ivec2 size = UiHost::FitWindowSize({window_->width(), window_->height()}, {room.width(), room.height()});
+    if (size == glm::ivec2(window_->width(), window_->height()))
+        return;
+    Log::Info("The screen's free area is {}x{}: the window opens at {}x{}.", room.width(), room.height(), size.x,
+              size.y);
+    window_->resize(size.x, size.y);
+    window_->setPosition(room.x() + (room.width() - size.x) / 2, room.y() + (room.height() - size.y) / 2);
 }
 
 void Stage::FitRoot() {

@@ -61,6 +61,8 @@ private:
     explicit Stage(const UiHost::Options& options);
     void SetUpQml();
     void SetUpWindow(const UiHost::Options& options);
+    // Shrinks a window that the screen's free area cannot hold.
+    void FitOnScreen();
     void FitRoot();
 
     std::unique_ptr<QGuiApplication> application_;
