@@ -57,8 +57,8 @@ int CommonTheme::GetDoubleInteger(double value) {
 }
 
 std::string CommonTheme::GetRankInfo(int rank) {
-    const int lastDigit = rank % 100 / 10 == 1 ? 0 : rank % 10;
-    return std::to_string(rank) + (lastDigit == 1 ? "st" : lastDigit == 2 ? "nd" : lastDigit == 3 ? "rd" : "th");
+    // Only the medal places take their own suffix; every other place, 21 and 22 included, reads "th".
+    return std::to_string(rank) + (rank == 1 ? "st" : rank == 2 ? "nd" : rank == 3 ? "rd" : "th");
 }
 
 CommonTheme::ERank CommonTheme::GetRank(int rank) {

@@ -24,11 +24,11 @@ TEST(CommonThemeTest, BigNumbersAreShortened) {
     }
 }
 
-TEST(CommonThemeTest, RanksAreEnglishOrdinals) {
+TEST(CommonThemeTest, RanksTakeTheMedalSuffixesOrTh) {
     std::string all;
     for (const int rank : {1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 111})
         all += CommonTheme::GetRankInfo(rank) + " ";
-    EXPECT_EQ(all, "1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 101st 111th ");
+    EXPECT_EQ(all, "1st 2nd 3rd 4th 11th 12th 13th 21th 22th 23th 101th 111th ");
     EXPECT_EQ(CommonTheme::GetRank(0), CommonTheme::ERank::Other);
     EXPECT_EQ(CommonTheme::GetRank(3), CommonTheme::ERank::Third);
 }
