@@ -363,6 +363,44 @@ TEST_F(UserServerTest, FollowsPostsBountiesAndBindsAccounts) {
     EXPECT_EQ(QueryResource().RequestAsync().get().Code, ECode::AuthenticationFail);
 }
 
+TEST_F(UserServerTest, FollowsUpToTheBoundAndShowsTheLatestWithoutWaitingForTheAccounts) {
+    const int most = servers.ClientSettings().MostFollows;
+    // Deeds of accounts that are gone count against the bound, and show in no view.
+    constexpr AccountId kGone = 1'000'000;
+    AccountId noodle = 0;
+    EditOnServer([&](StoredAccount& account) {
+        for (int i = 0; i < most - 1; ++i)
+            account.Following.push_back({kGone + i, DateTime::UtcNow()});
+    });
+    Send(OperateInteraction{{}, "Mango", EEventType::Follow});
+    Send(OperateInteraction{{}, "Noodle", EEventType::Follow}, ECode::InputError);
+    // More followers than a view shows, and the oldest of them a player of the seed.
+    servers.Accounts().Transact([&](Transaction& transaction) {
+        noodle = transaction.Named("Noodle").id;
+        StoredAccount& me = transaction.Named(Account::Current().Info.Name);
+        me.Followers.push_back({noodle, DateTime::UtcNow()});
+        for (int i = 0; i < most; ++i)
+            me.Followers.push_back({transaction.Named("Mango").id, DateTime::UtcNow()});
+    });
+
+    // Whoever holds the accounts meanwhile does not hold up a view.
+    servers.Accounts().Transact([&](Transaction&) {
+        auto view = QueryInteractionEvent().RequestAsync();
+        auto friends = QueryPlayerData{{}, EPlayerListType::Friend, INT32_MAX}.RequestAsync();
+        ASSERT_EQ(view.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        ASSERT_EQ(friends.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        const auto events = view.get().Events;
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].Name, "Mango");
+        EXPECT_EQ(events[0].Event, EEventStatus::MutualFollow);
+        EXPECT_EQ(friends.get().FriendList.size(), 1u);
+    });
+    EditOnServer([&](const StoredAccount& account) {
+        EXPECT_EQ(std::ssize(account.Following), most);
+        EXPECT_EQ(std::ranges::count(account.Following, noodle, &Deed::By), 0);
+    });
+}
+
 TEST_F(UserServerTest, ALonePlayerSeesFullBoardsAndOthersWithRecords) {
     for (const ERankMode mode : {ERankMode::Diamond, ERankMode::Ruby, ERankMode::SumKillNums, ERankMode::SurvivalTime})
         for (const ETimeMode period : {ETimeMode::Daily, ETimeMode::Weekly, ETimeMode::Monthly, ETimeMode::Total}) {
