@@ -532,7 +532,7 @@ private:
     int socket_;
 };
 
-TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthers) {
+TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthersAndTheSlowAreClosed) {
     const int port = servers.Web().UserPort();
     const RawClient uploader(port);
     uploader.Send("POST /QueryResource HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
@@ -541,25 +541,30 @@ TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthers) {
     }
     EXPECT_THAT(uploader.ReceiveAll(), testing::StartsWith("HTTP/1.1 411"));
 
-    // Each sends a byte of its headers now and then, and never ends them.
-    constexpr int kTricklers = 8;
-    std::atomic<bool> isOver = false;
-    std::atomic<int> started = 0;
-    std::vector<std::jthread> tricklers;
+    // Each sends a byte of its headers now and then, and never ends them, until the server closes it.
+    constexpr int kTricklers = 200;
+    std::vector<std::unique_ptr<RawClient>> tricklers;
     for (int i = 0; i < kTricklers; ++i)
-        tricklers.emplace_back([&] {
-            const RawClient slow(port);
-            slow.Send("POST /QueryResource HTTP/1.1\r\nX-Slow: ");
-            ++started;
-            while (!isOver && slow.Send("x"))
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        });
-    while (started < kTricklers)
-        std::this_thread::yield();
+        tricklers.push_back(std::make_unique<RawClient>(port));
+    std::atomic<bool> isOver = false;
+    std::atomic<int> closed = 0;
+    std::jthread trickle([&] {
+        std::vector<bool> isClosed(kTricklers);
+        for (std::string sent = "POST /QueryResource HTTP/1.1\r\nX-Slow: "; !isOver; sent = "x") {
+            for (int i = 0; i < kTricklers; ++i)
+                if (!isClosed[i] && !tricklers[i]->Send(sent))
+                    isClosed[i] = (++closed, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
     // Waiting in vain would take as long as the slow clients go on.
     auto honest = QueryResource().RequestAsync();
     const bool isServed = honest.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         closed < kTricklers && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     isOver = true;
+    EXPECT_EQ(closed, kTricklers);
     ASSERT_TRUE(isServed);
     EXPECT_EQ(honest.get().Code, ECode::Ok);
 }
