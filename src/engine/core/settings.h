@@ -52,7 +52,7 @@ struct Settings {
     // For the local servers, so that no client can stall or fill them: how many players one account may follow; how
     // many feedback reports one sender, and how many bytes all of them, may keep; how long an HTTP request may take to
     // arrive; how long a game-server link may join nothing, and stay idle in the lobby.
-    int MostFollows = 200, FeedbackPerSender = 20, FeedbackBoxBytes = 8 << 20, RequestSeconds = 3, JoinSeconds = 5,
+    int MostFollows = 200, FeedbackPerSender = 20, FeedbackBoxBytes = 8 << 20, RequestSeconds = 3, JoinSeconds = 10,
         LobbyIdleSeconds = 600;
     // For the developer demos: the server of the example services, and the push gateway of the metrics demo.
     std::string DeveloperServerAddress = "127.0.0.1";
