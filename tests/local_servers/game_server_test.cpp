@@ -280,6 +280,7 @@ TEST_F(LocalGame, IdleLinksGiveTheirSlotsBackAndTheIdlestMakesRoomForANewPlayer)
     Open({.joinSeconds = 10, .lobbyIdleSeconds = 60});
     Client silent = NewClient(), lobby = NewClient();
     lobby.Ask(EClientLobbyCode::Register, "Me");
+    lobby.Sync();
     server->Advance(11);
     EXPECT_TRUE(silent.IsDisconnected()) << "it joined nothing";
     lobby.Sync();
@@ -302,8 +303,12 @@ TEST_F(LocalGame, IdleLinksGiveTheirSlotsBackAndTheIdlestMakesRoomForANewPlayer)
         client->QuickJoin(kStandard);
         client->Sync();
     }
-    Client refused = NewClient();
-    EXPECT_TRUE(refused.IsDisconnected());
+    const auto refused = Orvel::RUdpHost::Dial("127.0.0.1", server->Port(), "key");
+    EXPECT_TRUE(Eventually([&] {
+        server->Advance(0);
+        const auto event = refused->Poll();
+        return event && event->kind == Orvel::RUdpHost::Event::Kind::Disconnected;
+    }));
     second.Sync();
     newcomer.Sync();
 }

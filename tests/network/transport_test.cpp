@@ -199,7 +199,11 @@ TEST_F(Transport, ReliableUdpLetsNoCrowdOfManyAddressesKeepAKeyedClientOut) {
         })) << "client "
             << i;
     }
-    EXPECT_EQ(admitted, 10);
+    EXPECT_TRUE(Eventually([&] {
+        while (const auto event = server->Poll())
+            admitted += event->kind == RUdpHost::Event::Kind::Connected;
+        return admitted == 10;
+    }));
 }
 
 // A frame larger than a server takes is kept back, so that the link does not wait for it for ever.
