@@ -154,6 +154,8 @@ public:
         thread_ = {};
         for (const Arriving& arriving : arriving_)
             close(arriving.socket);
+        for (const int socket : come_)
+            close(socket);
         close(wake_[0]);
         close(wake_[1]);
     }
