@@ -3,6 +3,7 @@
 // frames_on_time_pct: the share of the frames due during the attack that came then; recovered_after_s: how long after
 // the attack the frames came on time again; rss_peak_MB: the process's peak resident memory. Run each alone for its
 // peak, such as --benchmark_filter=SmallFrames.
+#include "bench/process_memory.h"
 #include "engine/core/json.h"
 #include "local_servers/accounts/account_upkeep.h"
 #include "local_servers/game/local_game_server.h"
@@ -24,14 +25,6 @@ using Orvel::RUdpHost;
 
 constexpr auto kAttackTime = std::chrono::seconds(5);
 constexpr double kTickMs = LocalGameServer::kTickSeconds * 1000;
-
-double MegabytesOf(const char* field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field))
-            return std::stod(line.substr(std::strlen(field))) / 1024;
-    return 0;
-}
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60)) {
     for (const auto deadline = Clock::now() + limit; !condition();) {

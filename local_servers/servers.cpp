@@ -37,7 +37,9 @@ Servers::Servers(const Options& options)
                            .countDownSeconds = options.countDownSeconds.value_or(settings_.CountDownSeconds),
                            .roomCapacity = options.roomCapacity,
                            .monsterSpeedPercent = options.monsterSpeedPercent,
-                           .sendsServerObjects = options.sendServerObjects.value_or(settings_.SendServerObjects)};
+                           .sendsServerObjects = options.sendServerObjects.value_or(settings_.SendServerObjects),
+                           .joinSeconds = static_cast<double>(settings_.JoinSeconds),
+                           .lobbyIdleSeconds = static_cast<double>(settings_.LobbyIdleSeconds)};
     game_ = std::make_unique<LocalGameServer>(game, tables_, accounts_);
     if (!options.stepsGameServer)
         game_->Start();

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::int64_t kTokensKept = 8;
 constexpr std::size_t kTokenDigits = 48;
+constexpr int kBusyMilliseconds = 5000;
 
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
@@ -162,7 +163,7 @@ void Transaction::Save() {
     }
 }
 
-AccountStore::AccountStore(const std::filesystem::path& file) {
+AccountStore::AccountStore(const std::filesystem::path& file) : file_(file) {
     // Made ahead of SQLite so that only its owner can read it.
     if (!std::filesystem::exists(file))
         WriteFileAtomically(file, "");
@@ -175,6 +176,20 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
         for (const StoredAccount* account : transaction.All())
             standings_[account->id] = StandingOf(*account);
     });
+}
+
+void AccountStore::RunReading(const std::function<void(Transaction&)>& work) {
+    static const Standings kNone;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    if (result != SQLITE_OK)
+        throw std::runtime_error(file_.string() + ": " + sqlite3_errmsg(opened));
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    // A read transaction sees the accounts as the last commit left them until it ends.
+    Query(opened, "BEGIN");
+    Transaction transaction(opened, kNone);
+    work(transaction);
 }
 
 void AccountStore::Run(const std::function<void(Transaction&)>& work) {

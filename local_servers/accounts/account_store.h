@@ -111,20 +111,34 @@ public:
     // Runs the work as one transaction and gives what it returns.
     template <class Work>
     auto Transact(Work&& work) {
-        if constexpr (std::is_void_v<std::invoke_result_t<Work, Transaction&>>) {
-            Run(work);
-        } else {
-            std::optional<std::decay_t<std::invoke_result_t<Work, Transaction&>>> result;
-            Run([&](Transaction& transaction) { result.emplace(work(transaction)); });
-            return std::move(*result);
-        }
+        return Returning(work, [this](const auto& job) { Run(job); });
+    }
+    // Runs the work on a snapshot of the accounts beside the transactions, so that a long read delays none of them.
+    // Nothing that it changes is stored, and it sees no standings.
+    template <class Work>
+    auto Read(Work&& work) {
+        return Returning(work, [this](const auto& job) { RunReading(job); });
     }
 
     // Shared by the two servers, like the accounts.
     Stakes& FeesAtStake() { return stakes_; }
 
 private:
+    template <class Work, class Runner>
+    static auto Returning(Work& work, const Runner& run) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work, Transaction&>>) {
+            run(std::function<void(Transaction&)>(work));
+        } else {
+            std::optional<std::decay_t<std::invoke_result_t<Work, Transaction&>>> result;
+            run(std::function<void(Transaction&)>(
+                [&](Transaction& transaction) { result.emplace(work(transaction)); }));
+            return std::move(*result);
+        }
+    }
     void Run(const std::function<void(Transaction&)>& work);
+    void RunReading(const std::function<void(Transaction&)>& work);
+
+    const std::filesystem::path file_;
 
     Stakes stakes_;
     std::mutex mutex_;

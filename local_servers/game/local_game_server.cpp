@@ -46,7 +46,7 @@ void LocalGameServer::Advance(double seconds) {
     using Kind = Orvel::RUdpHost::Event::Kind;
     while (const auto event = host_->Poll()) {
         if (event->kind == Kind::Connected)
-            sessions_.try_emplace(event->peer, *host_, event->peer);
+            OnConnected(event->peer);
         const auto session = sessions_.find(event->peer);
         if (session == sessions_.end())
             continue;
@@ -65,11 +65,42 @@ void LocalGameServer::Advance(double seconds) {
         Tick();
 }
 
+void LocalGameServer::OnConnected(Orvel::RUdpHost::PeerId peer) {
+    if (sessions_.size() >= options_.mostLinks) {
+        const auto isIdle = [](const auto& entry) { return !entry.second.room && !entry.second.match; };
+        auto idlest = sessions_.end();
+        for (auto entry = sessions_.begin(); entry != sessions_.end(); ++entry)
+            if (isIdle(*entry) && (idlest == sessions_.end() || entry->second.askedAt < idlest->second.askedAt))
+                idlest = entry;
+        if (idlest == sessions_.end()) {
+            Session(*host_, peer).SendError(ECode::NoAvailableSlot, "The server is full.");
+            return host_->Close(peer);
+        }
+        Disconnect(idlest, true);
+    }
+    Session& session = sessions_.try_emplace(peer, *host_, peer).first->second;
+    session.connectedAt = session.askedAt = clock_;
+}
+
+void LocalGameServer::DropIdleLinks() {
+    for (auto entry = sessions_.begin(); entry != sessions_.end();) {
+        const Session& session = entry->second;
+        const bool isInLobby = !session.room && !session.match;
+        if ((!session.hasJoined && clock_ - session.connectedAt > options_.joinSeconds) ||
+            (isInLobby && clock_ - session.askedAt > options_.lobbyIdleSeconds))
+            entry = Disconnect(entry, true);
+        else
+            ++entry;
+    }
+}
+
 // The allowance is charged before a frame is inflated; false, with nothing done, when it does not suffice.
 bool LocalGameServer::Receive(Session& session, Orvel::ByteView message) {
     const bool isHeartbeat = Orvel::IsHeartbeat(message);
     if (!session.allowance.Spend(1, isHeartbeat ? 0 : Orvel::Serialize::GraphLength(message)))
         return false;
+    if (!isHeartbeat)
+        session.askedAt = clock_;
     try {
         const auto packet = isHeartbeat ? std::nullopt : Orvel::Serialize::FromFrame(message);
         if (!packet)
@@ -88,8 +119,10 @@ bool LocalGameServer::Receive(Session& session, Orvel::ByteView message) {
         } else if (operation == EOperationCode::ReqResTask) {
             OnRequest(session, packet->Parameters);
         } else if (operation == EOperationCode::AccountExample) {
+            session.hasJoined = true;
             examples_.OnAccount(session, packet->Parameters);
         } else if (operation == EOperationCode::GroupExample) {
+            session.hasJoined = true;
             examples_.OnGroup(session, packet->Parameters);
         }
     } catch (const Refusal& refusal) {
@@ -104,6 +137,8 @@ bool LocalGameServer::Receive(Session& session, Orvel::ByteView message) {
 }
 
 void LocalGameServer::OnLobbyMessage(Session& session, EClientLobbyCode code, const std::string& json) {
+    session.hasJoined = session.hasJoined || code == EClientLobbyCode::Register || code == EClientLobbyCode::JoinRoom ||
+                        code == EClientLobbyCode::QuickJoin;
     switch (code) {
     case EClientLobbyCode::Register:
         session.isRegistered = true;
@@ -175,10 +210,10 @@ void LocalGameServer::Admit(Session& session, const std::string& token, RoomKind
 }
 
 // It leaves where it is; what it sent after this is not read.
-LocalGameServer::Sessions::iterator LocalGameServer::Disconnect(Sessions::iterator entry) {
+LocalGameServer::Sessions::iterator LocalGameServer::Disconnect(Sessions::iterator entry, bool isAtOnce) {
     Leave(entry->second, Match::Departure::Left);
     examples_.Forget(entry->second);
-    host_->Close(entry->first);
+    isAtOnce ? host_->Drop(entry->first) : host_->Close(entry->first);
     return sessions_.erase(entry);
 }
 
@@ -198,6 +233,7 @@ WaitingRoom& LocalGameServer::OpenRoom(RoomKind kind, const std::string& forName
 }
 
 void LocalGameServer::Tick() {
+    clock_ += kTickSeconds;
     for (Match& match : matches_)
         if (!match.IsOver())
             match.Step(kTickSeconds);
@@ -214,6 +250,7 @@ void LocalGameServer::Tick() {
         session.allowance.Grow();
     if (++ticks_ % kTicksASecond != 0)
         return;
+    DropIdleLinks();
     for (const auto& [peer, session] : sessions_) {
         session.SendFrame(Orvel::kHeartbeat);
         if (session.isRegistered)

@@ -38,7 +38,11 @@ private:
     void QuickJoin(Session& session, const VyperPacket::QuickJoinInput& input);
     void Admit(Session& session, const std::string& token, RoomKind kind);
     void Leave(Session& session, Match::Departure departure);
-    Sessions::iterator Disconnect(Sessions::iterator entry);
+    // Closes the link once what was sent has arrived, or at once so that its slot is free.
+    Sessions::iterator Disconnect(Sessions::iterator entry, bool isAtOnce = false);
+    void OnConnected(Orvel::RUdpHost::PeerId peer);
+    // Drops the links that join nothing or stay idle in the lobby.
+    void DropIdleLinks();
     WaitingRoom& OpenRoom(RoomKind kind, const std::string& forName = {});
     void Tick();
     void SendRooms(const Session& session);
@@ -56,6 +60,7 @@ private:
     ExampleServices examples_;
     int nextRoomId_ = 1;
     double unspentSeconds_ = 0;
+    double clock_ = 0;
     long ticks_ = 0;
     std::jthread thread_;
 };

@@ -37,6 +37,10 @@ struct Session : Tracked {
     Orvel::RUdpHost& host;
     const Orvel::RUdpHost::PeerId peer;
     Allowance allowance;
+    // On the server's clock: when it connected, and when it last asked for something other than a heartbeat.
+    double connectedAt = 0, askedAt = 0;
+    // It has registered, asked to join a room, or used an example service.
+    bool hasJoined = false;
     bool isRegistered = false;
     // It has been in a match, or been told that it is in none.
     bool knowsItsMatchIsOver = false;

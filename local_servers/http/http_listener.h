@@ -1,6 +1,7 @@
 // One HTTP port on loopback, served from threads of its own.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,8 +32,11 @@ class HttpListener {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-    // Port 0 takes any free one. Throws std::runtime_error when the port is in use.
-    HttpListener(int port, Handler handler);
+    static constexpr std::chrono::seconds kRequestTime{3};
+
+    // Port 0 takes any free one. Throws std::runtime_error when the port is in use. A connection whose request has not
+    // come whole within the request time is closed.
+    HttpListener(int port, Handler handler, std::chrono::seconds requestTime = kRequestTime);
     ~HttpListener();
 
     int Port() const { return port_; }
@@ -40,7 +44,9 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 private:
-    std::unique_ptr<httplib::Server> server_;
+    class GatedServer;
+
+    std::unique_ptr<GatedServer> server_;
     int port_;
     std::jthread thread_;
 };

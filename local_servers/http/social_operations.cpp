@@ -84,18 +84,22 @@ void Serve(const Call& call, const QueryInteractionEvent&, QueryInteractionEvent
     const auto add = [&](const Deed& deed, const PlayerData& other, bool isFriend, EEventStatus status) {
         result.Events.push_back({other.Avatar, other.Name, deed.Amount, deed.Time, status, isFriend, other});
     };
-    ForEachDeed(call, me.Following, INT32_MAX, [&](const Deed& deed, const PlayerData& other, bool) {
+    // Only the latest of each: an account may have followed more before there was a bound, and its followers have none.
+    const int most = call.settings.MostFollows;
+    ForEachDeed(call, me.Following, most, [&](const Deed& deed, const PlayerData& other, bool) {
         add(deed, other, true, Lists(me.Followers, deed.By) ? EEventStatus::MutualFollow : EEventStatus::IFollowWho);
     });
-    ForEachDeed(call, me.Followers, INT32_MAX, [&](const Deed& deed, const PlayerData& other, bool isFriend) {
+    ForEachDeed(call, me.Followers, most, [&](const Deed& deed, const PlayerData& other, bool isFriend) {
         if (!isFriend)
             add(deed, other, false, EEventStatus::WhoFollowI);
     });
 }
 
 // Bounties are posted and listed, but nobody collects them here.
-void Serve(const Call& call, const QueryPlayerData& input, QueryPlayerData::Result& result) {
+void Serve(const Call& call, const QueryPlayerData& given, QueryPlayerData::Result& result) {
     const StoredAccount& me = call.Me();
+    QueryPlayerData input = given;
+    input.nums = std::min(input.nums, call.settings.MostFollows);
     switch (input.listtype) {
     case EPlayerListType::Revenge:
         return ForEachDeed(call, me.KilledBy, input.nums,
@@ -142,6 +146,8 @@ void Serve(const Call& call, const OperateInteraction& input, OperateInteraction
     const bool isFollowing = Lists(me.Following, other.id);
     if (input.EEventType == EEventType::Follow) {
         Require(!isFollowing, ECode::InputError_Followed, "Already followed");
+        Require(std::ssize(me.Following) < call.settings.MostFollows, ECode::InputError,
+                "You follow as many players as one may");
         me.Following.push_back({other.id, DateTime::UtcNow()});
         other.Followers.push_back({me.id, DateTime::UtcNow()});
     } else if (input.EEventType == EEventType::CancelFollow) {
@@ -163,8 +169,8 @@ void Serve(const Call& call, const OperateInteraction& input, OperateInteraction
 void AddSocialOperations(UserService& service) {
     service.Add<QueryLeaderBoard>(Serve);
     service.Add<QueryLeaderBoard_PlayerData>(Serve);
-    service.Add<QueryInteractionEvent>(Serve);
-    service.Add<QueryPlayerData>(Serve);
+    service.AddView<QueryInteractionEvent>(Serve);
+    service.AddView<QueryPlayerData>(Serve);
     service.Add<PostReward>(Serve);
     service.Add<OperateInteraction>(Serve);
 }

@@ -28,9 +28,10 @@ std::string UserService::Answer(const std::string& operation, const std::string&
         const auto read = operations_.find(operation);
         Require(read != operations_.end(), ECode::InputError, "Unknown operation");
         const Operation run = read->second(json);
-        return accounts_.Transact([&](Transaction& transaction) {
+        const auto answer = [&](Transaction& transaction) {
             return run({transaction, tables_, token, permissions_, accounts_.FeesAtStake(), settings_});
-        });
+        };
+        return views_.contains(operation) ? accounts_.Read(answer) : accounts_.Transact(answer);
     } catch (const Refusal& refusal) {
         return ToJson(Response{refusal.code, refusal.what()});
     } catch (const JsonError& error) {

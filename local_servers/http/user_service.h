@@ -40,6 +40,19 @@ public:
     // The handler gets the command as the client filled it, and fills in the result or throws a Refusal.
     template <class Command>
     void Add(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
+        AddOperation(handler);
+    }
+    // The same for a view that changes nothing: it reads a snapshot beside the transactions, so that a long one
+    // delays nobody.
+    template <class Command>
+    void AddView(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
+        AddOperation(handler);
+        views_.insert(SimpleTypeName(typeid(Command)));
+    }
+
+private:
+    template <class Command>
+    void AddOperation(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
         operations_[SimpleTypeName(typeid(Command))] = [handler](const std::string& json) -> Operation {
             return [handler, command = FromJson<Command>(json)](const Call& call) {
                 typename Command::Result result;
@@ -50,7 +63,6 @@ public:
         };
     }
 
-private:
     // A request is read into one of these before the accounts are locked, so that its size delays no one else.
     using Operation = std::function<std::string(const Call&)>;
 
@@ -59,6 +71,7 @@ private:
     const Settings& settings_;
     const Permissions permissions_;
     std::map<std::string, std::function<Operation(const std::string& json)>> operations_;
+    std::set<std::string> views_;
 };
 
 void AddAccountOperations(UserService& service);

@@ -29,10 +29,12 @@ bool IsReport(const std::string& path) {
 WebServers::WebServers(WebPorts ports, int gamePort, const Settings& settings, AccountStore& accounts,
                        const TableSet& tables, std::filesystem::path feedbackFile, Permissions permissions)
     : gamePort_(gamePort), userKey_(settings.UserKey), users_(accounts, tables, settings, permissions),
-      feedback_(std::move(feedbackFile)), user_(ports.user, Serving(&WebServers::AnswerAsUserServer)),
-      assets_(ports.assets, Serving(&WebServers::AnswerAsAssetServer)),
-      config_(ports.config, Serving(&WebServers::AnswerAsConfigService)),
-      agent_(ports.agent, Serving(&WebServers::AnswerAsAgent)) {}
+      feedback_(std::move(feedbackFile), {.reportsPerSender = settings.FeedbackPerSender,
+                                          .boxBytes = static_cast<std::uintmax_t>(settings.FeedbackBoxBytes)}),
+      user_(ports.user, Serving(&WebServers::AnswerAsUserServer), std::chrono::seconds(settings.RequestSeconds)),
+      assets_(ports.assets, Serving(&WebServers::AnswerAsAssetServer), std::chrono::seconds(settings.RequestSeconds)),
+      config_(ports.config, Serving(&WebServers::AnswerAsConfigService), std::chrono::seconds(settings.RequestSeconds)),
+      agent_(ports.agent, Serving(&WebServers::AnswerAsAgent), std::chrono::seconds(settings.RequestSeconds)) {}
 
 void WebServers::Intercept(Interceptor interceptor) {
     const std::scoped_lock lock(mutex_);

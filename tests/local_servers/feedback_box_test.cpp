@@ -29,5 +29,37 @@ TEST(FeedbackBoxTest, KeepsEachReportAndRefusesWhatIsNotOne) {
               std::filesystem::perms::none);
 }
 
+TEST(FeedbackBoxTest, KeepsWhatItsBoundsAllowAndLosesNothingItKept) {
+    TemporaryDirectory folder;
+    const auto file = folder.Path() / "feedback.jsonl";
+    const auto report = [](const char* device, std::size_t length = 10) {
+        return ToJson(FeedbackReport{.DeviceID = device, .Content = std::string(length, 'x')});
+    };
+    const std::string thanks = R"({"Success":true,"Message":"Thank you"})";
+    const std::string later = fmt::format(R"({{"Success":false,"Message":"{}"}})", FeedbackBox::kTryLater);
+    {
+        FeedbackBox box(file, {.reportsPerSender = 2, .boxBytes = 4096});
+        EXPECT_EQ(box.Take(report("pip")), thanks);
+        EXPECT_EQ(box.Take(report("pip")), thanks);
+        EXPECT_EQ(box.Take(report("pip")), later);
+        EXPECT_EQ(box.Take(report("pod")), thanks);
+        // A sender that names a new device each time meets the box's own bound.
+        EXPECT_EQ(box.Take(report("pit", 4000)), later);
+    }
+    const auto kept = std::filesystem::file_size(file);
+    {
+        // The count holds over a restart, and a full box keeps what it has. Room for one more of three alike.
+        FeedbackBox box(file, {.reportsPerSender = 2, .boxBytes = kept + kept / 3 + 10});
+        EXPECT_EQ(box.Take(report("pip")), later);
+        EXPECT_EQ(box.Take(report("pod")), thanks);
+        EXPECT_EQ(box.Take(report("pod")), later);
+        EXPECT_EQ(box.Take(report("new", 200)), later);
+    }
+    const auto all = FeedbackBox::ReadAll(file);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[2].DeviceID, "pod");
+    EXPECT_EQ(all[3].DeviceID, "pod");
+}
+
 } // namespace
 } // namespace Vyperon::LocalServers

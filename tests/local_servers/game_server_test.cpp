@@ -276,6 +276,43 @@ TEST_F(LocalGame, AfterARestartTheEntryComesBackOnceEvenIfARevivePaid) {
 
 // A client that asks for more work than its allowance is disconnected before the excess is unpacked or handled, and
 // the match of the others goes on tick by tick.
+TEST_F(LocalGame, IdleLinksGiveTheirSlotsBackAndTheIdlestMakesRoomForANewPlayer) {
+    Open({.joinSeconds = 10, .lobbyIdleSeconds = 60});
+    Client silent = NewClient(), lobby = NewClient();
+    lobby.Ask(EClientLobbyCode::Register, "Me");
+    lobby.Sync();
+    server->Advance(11);
+    EXPECT_TRUE(silent.IsDisconnected()) << "it joined nothing";
+    lobby.Sync();
+    server->Advance(61);
+    EXPECT_TRUE(lobby.IsDisconnected()) << "it asked for nothing in the lobby";
+
+    Open({.mostLinks = 2});
+    Client first = NewClient();
+    first.Sync();
+    server->Advance(1);
+    Client second = NewClient();
+    second.Sync();
+    Client newcomer = NewClient();
+    newcomer.Sync();
+    EXPECT_TRUE(first.IsDisconnected());
+    second.Sync();
+
+    // With nobody idle in the lobby, the newcomer is the one refused.
+    for (Client* client : {&second, &newcomer}) {
+        client->QuickJoin(kStandard);
+        client->Sync();
+    }
+    const auto refused = Orvel::RUdpHost::Dial("127.0.0.1", server->Port(), "key");
+    EXPECT_TRUE(Eventually([&] {
+        server->Advance(0);
+        const auto event = refused->Poll();
+        return event && event->kind == Orvel::RUdpHost::Event::Kind::Disconnected;
+    }));
+    second.Sync();
+    newcomer.Sync();
+}
+
 TEST_F(LocalGame, AFloodingClientIsCutOffWhileTheMatchTicksOn) {
     Open({.fillTo = 3});
     Client honest = NewClient(), flooder = NewClient();

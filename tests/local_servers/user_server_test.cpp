@@ -364,6 +364,44 @@ TEST_F(UserServerTest, FollowsPostsBountiesAndBindsAccounts) {
     EXPECT_EQ(QueryResource().RequestAsync().get().Code, ECode::AuthenticationFail);
 }
 
+TEST_F(UserServerTest, FollowsUpToTheBoundAndShowsTheLatestWithoutWaitingForTheAccounts) {
+    const int most = servers.ClientSettings().MostFollows;
+    // Deeds of accounts that are gone count against the bound, and show in no view.
+    constexpr AccountId kGone = 1'000'000;
+    AccountId noodle = 0;
+    EditOnServer([&](StoredAccount& account) {
+        for (int i = 0; i < most - 1; ++i)
+            account.Following.push_back({kGone + i, DateTime::UtcNow()});
+    });
+    Send(OperateInteraction{{}, "Mango", EEventType::Follow});
+    Send(OperateInteraction{{}, "Noodle", EEventType::Follow}, ECode::InputError);
+    // More followers than a view shows, and the oldest of them a player of the seed.
+    servers.Accounts().Transact([&](Transaction& transaction) {
+        noodle = transaction.Named("Noodle").id;
+        StoredAccount& me = transaction.Named(Account::Current().Info.Name);
+        me.Followers.push_back({noodle, DateTime::UtcNow()});
+        for (int i = 0; i < most; ++i)
+            me.Followers.push_back({transaction.Named("Mango").id, DateTime::UtcNow()});
+    });
+
+    // Whoever holds the accounts meanwhile does not hold up a view.
+    servers.Accounts().Transact([&](Transaction&) {
+        auto view = QueryInteractionEvent().RequestAsync();
+        auto friends = QueryPlayerData{{}, EPlayerListType::Friend, INT32_MAX}.RequestAsync();
+        ASSERT_EQ(view.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        ASSERT_EQ(friends.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        const auto events = view.get().Events;
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].Name, "Mango");
+        EXPECT_EQ(events[0].Event, EEventStatus::MutualFollow);
+        EXPECT_EQ(friends.get().FriendList.size(), 1u);
+    });
+    EditOnServer([&](const StoredAccount& account) {
+        EXPECT_EQ(std::ssize(account.Following), most);
+        EXPECT_EQ(std::ranges::count(account.Following, noodle, &Deed::By), 0);
+    });
+}
+
 TEST_F(UserServerTest, ALonePlayerSeesFullBoardsAndOthersWithRecords) {
     for (const ERankMode mode : {ERankMode::Diamond, ERankMode::Ruby, ERankMode::SumKillNums, ERankMode::SurvivalTime})
         for (const ETimeMode period : {ETimeMode::Daily, ETimeMode::Weekly, ETimeMode::Monthly, ETimeMode::Total}) {
@@ -495,7 +533,7 @@ private:
     int socket_;
 };
 
-TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthers) {
+TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthersAndTheSlowAreClosed) {
     const int port = servers.Web().UserPort();
     const RawClient uploader(port);
     uploader.Send("POST /QueryResource HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
@@ -504,25 +542,30 @@ TEST_F(UserServerTest, NeitherAChunkedBodyNorSlowClientsHoldUpTheOthers) {
     }
     EXPECT_THAT(uploader.ReceiveAll(), testing::StartsWith("HTTP/1.1 411"));
 
-    // Each sends a byte of its headers now and then, and never ends them.
-    constexpr int kTricklers = 8;
-    std::atomic<bool> isOver = false;
-    std::atomic<int> started = 0;
-    std::vector<std::jthread> tricklers;
+    // Each sends a byte of its headers now and then, and never ends them, until the server closes it.
+    constexpr int kTricklers = 200;
+    std::vector<std::unique_ptr<RawClient>> tricklers;
     for (int i = 0; i < kTricklers; ++i)
-        tricklers.emplace_back([&] {
-            const RawClient slow(port);
-            slow.Send("POST /QueryResource HTTP/1.1\r\nX-Slow: ");
-            ++started;
-            while (!isOver && slow.Send("x"))
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        });
-    while (started < kTricklers)
-        std::this_thread::yield();
+        tricklers.push_back(std::make_unique<RawClient>(port));
+    std::atomic<bool> isOver = false;
+    std::atomic<int> closed = 0;
+    std::jthread trickle([&] {
+        std::vector<bool> isClosed(kTricklers);
+        for (std::string sent = "POST /QueryResource HTTP/1.1\r\nX-Slow: "; !isOver; sent = "x") {
+            for (int i = 0; i < kTricklers; ++i)
+                if (!isClosed[i] && !tricklers[i]->Send(sent))
+                    isClosed[i] = (++closed, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
     // Waiting in vain would take as long as the slow clients go on.
     auto honest = QueryResource().RequestAsync();
     const bool isServed = honest.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         closed < kTricklers && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     isOver = true;
+    EXPECT_EQ(closed, kTricklers);
     ASSERT_TRUE(isServed);
     EXPECT_EQ(honest.get().Code, ECode::Ok);
 }

@@ -56,9 +56,10 @@ struct Client : Tracked {
 // Peers of 127.0.0.2 that connect and never say a word, and connect again whenever they are dropped.
 class SilentCrowd {
 public:
-    SilentCrowd(int port, int size) : server_{.host = 0, .port = static_cast<enet_uint16>(port)} {
+    SilentCrowd(int port, int size, const char* address = "127.0.0.2")
+        : server_{.host = 0, .port = static_cast<enet_uint16>(port)} {
         ENetAddress local{};
-        enet_address_set_host_ip(&local, "127.0.0.2");
+        enet_address_set_host_ip(&local, address);
         enet_address_set_host_ip(&server_, "127.0.0.1");
         host_.reset(enet_host_create(&local, size, 1, 0, 0));
         for (int i = 0; i < size; ++i)
@@ -168,6 +169,41 @@ TEST_F(Transport, ReliableUdpLetsSilentPeersHoldFewSlotsAndBriefly) {
     }));
     EXPECT_EQ(admitted, 1) << "only the client with the key";
     EXPECT_LE(crowd.mostAtOnce, RUdpHost::kMostUnkeyedPeersPerAddress);
+}
+
+// Silent peers from twenty addresses, each as many as an address may have, and again whenever dropped: ten keyed
+// clients, one after another, all get in.
+TEST_F(Transport, ReliableUdpLetsNoCrowdOfManyAddressesKeepAKeyedClientOut) {
+    const auto server = RUdpHost::Listen("127.0.0.1", 0, "the key");
+    std::vector<std::unique_ptr<SilentCrowd>> crowds;
+    for (int i = 0; i < 20; ++i)
+        crowds.push_back(std::make_unique<SilentCrowd>(server->Port(), RUdpHost::kMostUnkeyedPeersPerAddress,
+                                                       fmt::format("127.0.0.{}", i + 2).c_str()));
+    const auto serviceCrowds = [&] {
+        for (const auto& crowd : crowds)
+            crowd->Service();
+    };
+    ASSERT_TRUE(Eventually([&] { return serviceCrowds(), crowds[0]->connected > 0; }));
+
+    int admitted = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto client = RUdpHost::Dial("127.0.0.1", server->Port(), "the key");
+        bool isIn = false;
+        ASSERT_TRUE(Eventually([&] {
+            serviceCrowds();
+            while (const auto event = server->Poll())
+                admitted += event->kind == RUdpHost::Event::Kind::Connected;
+            while (const auto event = client->Poll())
+                isIn = isIn || event->kind == RUdpHost::Event::Kind::Connected;
+            return isIn;
+        })) << "client "
+            << i;
+    }
+    EXPECT_TRUE(Eventually([&] {
+        while (const auto event = server->Poll())
+            admitted += event->kind == RUdpHost::Event::Kind::Connected;
+        return admitted == 10;
+    }));
 }
 
 // A frame larger than a server takes is kept back, so that the link does not wait for it for ever.

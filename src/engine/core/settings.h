@@ -49,6 +49,11 @@ struct Settings {
     bool SendServerObjects = false;
     // For the local user server: the gift code that it accepts, once an account.
     std::string PromotionCode = "VYPERON";
+    // For the local servers, so that no client can stall or fill them: how many players one account may follow; how
+    // many feedback reports one sender, and how many bytes all of them, may keep; how long an HTTP request may take to
+    // arrive; how long a game-server link may join nothing, and stay idle in the lobby.
+    int MostFollows = 200, FeedbackPerSender = 20, FeedbackBoxBytes = 8 << 20, RequestSeconds = 3, JoinSeconds = 10,
+        LobbyIdleSeconds = 600;
     // For the developer demos: the server of the example services, and the push gateway of the metrics demo.
     std::string DeveloperServerAddress = "127.0.0.1";
     int DeveloperServerPort = 30100;
@@ -64,7 +69,8 @@ struct Settings {
               LumoraPackage, LumoraWebsiteUrl, LumoraGooglePlayUrl, LumoraAppStoreUrl, LumoraLoginUrl, LumoraAppId,
               LumoraFallbackUrl, MatchSeconds, CountDownSeconds, AllowUnverifiedSignIn, AllowTestCommands,
               SendServerObjects, PromotionCode, DeveloperServerAddress, DeveloperServerPort, PushGatewayAddress,
-              PushGatewayPort, MetricsDemoJob, MetricsDemoDeviceId, MonitorDemoInstance)
+              PushGatewayPort, MetricsDemoJob, MetricsDemoDeviceId, MonitorDemoInstance, MostFollows, FeedbackPerSender,
+              FeedbackBoxBytes, RequestSeconds, JoinSeconds, LobbyIdleSeconds)
 
     // The settings of this process. Main and tests assign them before anything else runs.
     static Settings& Current();

@@ -19,7 +19,9 @@ constexpr enet_uint32 kDisconnectTimeoutMs = 20000;
 // key as soon as it is connected.
 constexpr enet_uint32 kHandshakeTimeoutMs = 5000;
 constexpr enet_uint32 kKeyDeadlineMs = 1000;
-constexpr std::size_t kMaxClients = 256;
+// Peers that have not presented the key yet, all addresses together. They have slots of their own, so that they never
+// take a keyed client's.
+constexpr std::size_t kMostUnkeyedPeers = 64;
 constexpr std::size_t kChannels = 1;
 constexpr std::uint8_t kKeyAccepted[] = {'O', 'K'};
 
@@ -49,12 +51,13 @@ public:
     Link(const ENetAddress& address, bool isServer, std::string key) : isServer_(isServer), key_(std::move(key)) {
         static const bool isInitialised = enet_initialize() == 0;
         if (isInitialised)
-            host_.reset(enet_host_create(isServer ? &address : nullptr, isServer ? kMaxClients : 1, kChannels, 0, 0));
+            host_.reset(enet_host_create(isServer ? &address : nullptr,
+                                         isServer ? kMostKeyedPeers + kMostUnkeyedPeers : 1, kChannels, 0, 0));
         if (!host_)
             throw std::runtime_error(fmt::format("Cannot open a UDP socket for port {}.", address.port));
         host_->maximumPacketSize = isServer ? Serialize::kMaxClientFrameBytes : Serialize::kMaxGraphBytes;
         if (isServer)
-            host_->intercept = RefuseCrowdedAddress;
+            host_->intercept = Intercept;
         if (!isServer)
             Track(enet_host_connect(host_.get(), &address, kChannels, 0));
         thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
@@ -91,6 +94,12 @@ public:
         }
     }
 
+    void Drop(PeerId id) {
+        const std::scoped_lock lock(mutex_);
+        if (const auto peer = peers_.find(id); peer != peers_.end())
+            Refuse(peer->second);
+    }
+
 private:
     enum class State { Handshake, Open, Closing };
 
@@ -112,6 +121,7 @@ private:
 
     void Update() {
         const std::scoped_lock lock(mutex_);
+        servicing_ = this;
         for (ENetEvent event; enet_host_service(host_.get(), &event, 0) > 0;) {
             auto* peer = static_cast<Peer*>(event.peer->data);
             if (event.type == ENET_EVENT_TYPE_CONNECT && isServer_)
@@ -132,24 +142,49 @@ private:
         }
     }
 
-    // Drops a request to connect from an address that has too many peers without the key already. Only such a request
-    // comes from no peer.
-    static int RefuseCrowdedAddress(ENetHost* host, ENetEvent*) {
+    // Drops a request to connect from an address that has too many peers without the key already. When all the slots
+    // for such peers are taken, the address that has the most makes room for one that has fewer, so that peers from
+    // many addresses keep nobody out. Only such a request comes from no peer.
+    static int Intercept(ENetHost* host, ENetEvent*) {
         enet_uint16 header = 0;
         if (host->receivedDataLength < sizeof header)
             return 0;
         std::memcpy(&header, host->receivedData, sizeof header);
         const int peerId =
             ENET_NET_TO_HOST_16(header) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-        if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID)
-            return 0;
-        const auto isUnkeyed = [&](const ENetPeer& peer) {
-            const auto* tracked = static_cast<const Peer*>(peer.data);
-            return peer.address.host == host->receivedAddress.host &&
-                   peer.state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer.state <= ENET_PEER_STATE_CONNECTED &&
-                   (!tracked || tracked->state == State::Handshake);
+        return peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID && !servicing_->MakesRoomFor(host->receivedAddress.host);
+    }
+
+    bool MakesRoomFor(enet_uint32 address) {
+        std::map<enet_uint32, std::vector<ENetPeer*>> unkeyed;
+        std::size_t total = 0;
+        for (ENetPeer* peer = host_->peers; peer != host_->peers + host_->peerCount; ++peer) {
+            const auto* tracked = static_cast<const Peer*>(peer->data);
+            if (peer->state >= ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && peer->state <= ENET_PEER_STATE_CONNECTED &&
+                (!tracked || tracked->state == State::Handshake)) {
+                unkeyed[peer->address.host].push_back(peer);
+                ++total;
+            }
+        }
+        const std::size_t mine = unkeyed[address].size();
+        if (mine >= kMostUnkeyedPeersPerAddress)
+            return false;
+        if (total < kMostUnkeyedPeers)
+            return true;
+        const auto most = std::ranges::max_element(unkeyed, {}, [](const auto& entry) { return entry.second.size(); });
+        if (most->second.size() <= mine + 1)
+            return false;
+        // The oldest of that address's, or one that has only just come.
+        const auto age = [](const ENetPeer* peer) {
+            const auto* tracked = static_cast<const Peer*>(peer->data);
+            return tracked ? tracked->sinceMs : enet_time_get();
         };
-        return std::count_if(host->peers, host->peers + host->peerCount, isUnkeyed) >= kMostUnkeyedPeersPerAddress;
+        ENetPeer* victim = *std::ranges::min_element(most->second, {}, age);
+        if (auto* tracked = static_cast<Peer*>(victim->data))
+            Refuse(*tracked);
+        else
+            enet_peer_reset(victim);
+        return true;
     }
 
     void Track(ENetPeer* socket) {
@@ -195,6 +230,9 @@ private:
         peers_.erase(id);
     }
 
+    // The link whose host is being serviced on this thread, for the host's callback.
+    static thread_local Link* servicing_;
+
     const bool isServer_;
     const std::string key_;
     std::mutex mutex_;
@@ -204,6 +242,8 @@ private:
     std::deque<Event> events_;
     std::jthread thread_;
 };
+
+thread_local RUdpHost::Link* RUdpHost::Link::servicing_ = nullptr;
 
 RUdpHost::RUdpHost(std::unique_ptr<Link> link) : link_(std::move(link)) {}
 
@@ -233,6 +273,10 @@ void RUdpHost::Send(PeerId peer, ByteView message) {
 
 void RUdpHost::Close(PeerId peer) {
     link_->Close(peer);
+}
+
+void RUdpHost::Drop(PeerId peer) {
+    link_->Drop(peer);
 }
 
 } // namespace Vyperon::Orvel

@@ -14,8 +14,11 @@ public:
     using PeerId = std::uint32_t;
 
     // A listener gives a peer a second to present the key, and lets one address have at most this many peers that
-    // have not yet; it ignores their further requests to connect.
+    // have not yet; it ignores their further requests to connect. Such peers have slots of their own, and when those
+    // are taken, the address that has the most gives one up to an address that has fewer.
     static constexpr int kMostUnkeyedPeersPerAddress = 16;
+    // A listener's slots for peers that have presented the key.
+    static constexpr int kMostKeyedPeers = 256;
 
     struct Event {
         enum class Kind { Connected, Received, Disconnected };
@@ -42,6 +45,8 @@ public:
 
     // Closes the link once everything sent so far has arrived. Nothing more is received from that peer.
     void Close(PeerId peer);
+    // Closes the link at once, and frees its slot.
+    void Drop(PeerId peer);
 
 private:
     class Link;
