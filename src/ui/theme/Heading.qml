@@ -1,4 +1,5 @@
-// One line of heavy outlined letters, for titles, captions and numbers. Given a width it shrinks, then elides.
+// Heavy outlined letters, for titles, captions and numbers: one line, or up to maximumLineCount broken between words.
+// Given a width it breaks, then shrinks, then elides.
 import QtQuick
 import Vyperon
 

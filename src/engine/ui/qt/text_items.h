@@ -3,11 +3,13 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QStringList>
 
 namespace Vyperon {
 
-// One line of thickened letters with an outline and a drop, painted once for each change. It shrinks to fit its
-// width, down to `minimumSize`, and then elides.
+// Thickened letters with an outline and a drop, painted once for each change. A text too wide for one line breaks
+// between words into up to `maximumLineCount` lines (its implicit height follows), then shrinks, down to `minimumSize`,
+// and then elides.
 class OutlinedText : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER text_ NOTIFY textChanged)
@@ -18,6 +20,7 @@ class OutlinedText : public QQuickPaintedItem {
     Q_PROPERTY(QColor outlineColor MEMBER outlineColor_ NOTIFY lookChanged)
     // Text.AlignLeft, Text.AlignHCenter or Text.AlignRight.
     Q_PROPERTY(int horizontalAlignment MEMBER alignment_ NOTIFY lookChanged)
+    Q_PROPERTY(int maximumLineCount MEMBER maximumLineCount_ NOTIFY metricsChanged)
 
 public:
     OutlinedText();
@@ -32,12 +35,20 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     // A hidden text keeps no painted image, so that the windows that wait out of sight hold no memory for theirs.
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    struct Lines {
+        int size;
+        QStringList lines;
+    };
+
     QFont Font(int size) const;
     void Measure();
+    // The letter size and lines that the text takes in the item's width.
+    Lines Fit() const;
 
     QString text_;
     QString family_;
@@ -46,6 +57,7 @@ private:
     QColor color_ = Qt::white;
     QColor outlineColor_ = Qt::black;
     int alignment_ = Qt::AlignHCenter;
+    int maximumLineCount_ = 1;
 };
 
 class Markup : public QObject {
