@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "local_servers/accounts/account_upkeep.h"
 #include "tests/screenshots/screenshot.h"
 #include "tests/support/lobby_steps.h"
@@ -14,8 +16,12 @@ protected:
             LocalServers::StoredAccount& account = transaction.Named(Account::Current().Info.Name);
             for (const char* skin : {"S006", "S007", "S011", "S016", "S036"})
                 LocalServers::GrantSkin(account, UserServer::Table, skin);
-            for (const char* piece : {"EQ0001", "EQ0003", "EQ0004", "EQ0009"})
-                LocalServers::GrantItems(account, UserServer::Table, piece, 1);
+            // One of every piece, so that the drawers show every name.
+            for (const std::string& piece : UserServer::Table.Equip.GetAllProductID()) {
+                const auto isHeld = [&](const auto& held) { return held.second.ID == piece; };
+                if (std::ranges::none_of(account.Items.Equipment, isHeld))
+                    LocalServers::GrantItems(account, UserServer::Table, piece, 1);
+            }
         });
         QueryResource().Request({}, {});
         LobbySteps::Tap("Lobby_Self/heroes");
@@ -29,6 +35,9 @@ TEST_F(HeroShopScreenshot, HeroRoom) {
     LobbySteps::Tap("HeroShop_Equipment/piece_EQ0003/equip");
     LobbySteps::Tap("HeroShop_Self/tail");
     Take("HeroShop_Equipment", 1);
+    LobbySteps::Tap("HeroShop_Self/artifact");
+    LobbySteps::Tap("HeroShop_Equipment/piece_EQ0009/equip");
+    Take("HeroShop_Equipment_Artifact", 1);
     LobbySteps::Tap("HeroShop_Equipment/close");
     LobbySteps::Tap("HeroShop_Self/info");
     LobbySteps::Tap("HeroShop_Self/hero_S036");
@@ -41,6 +50,8 @@ TEST_F(HeroShopScreenshot, HeroRoom) {
     Take("HeroShop_HeroInfo", 1);
     LobbySteps::Tap("HeroShop_HeroInfo/InfoUser_Appetite");
     Take("HeroShop_HeroInfo_InfoBox", 0.5);
+    LobbySteps::Tap("HeroShop_Self/artifact");
+    Take("HeroShop_Equipment_OtherHero", 1);
 }
 
 TEST_F(Screenshot, RentalShop) {

@@ -12,7 +12,7 @@ WindowRoot {
         // Left of the skins, which shrink to their faces meanwhile.
         x: window.width - width - 206 + (window.shown ? 0 : 120)
         y: 170
-        width: 560
+        width: 576
         height: 640
 
         Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -25,9 +25,11 @@ WindowRoot {
             Well {
                 id: info
                 width: parent.width
-                height: 118
+                // Grows to a third line for a piece of three abilities.
+                height: Math.max(118, description.implicitHeight + 28)
                 Label {
-                    anchors { fill: parent; margins: 16 }
+                    id: description
+                    anchors { fill: parent; margins: 14; leftMargin: 16; rightMargin: 16 }
                     size: Theme.small
                     color: context.IsHaveInfo ? Theme.cream : Theme.lilac
                     wrapMode: Text.Wrap
@@ -48,29 +50,33 @@ WindowRoot {
 
                     Picture { x: 14; y: 10; width: 108; height: 108; sprite: row.RarityIcon }
                     Picture { x: 26; y: 22; width: 84; height: 84; sprite: row.Icon }
-                    Heading { x: 136; y: 16; width: parent.width - 136 - 140 - 28; size: 30; text: row.Name }
-                    Row {
-                        x: 138
-                        y: 70
-                        spacing: 8
-                        visible: row.Type === "OtherPeopleEquiped"
-                        Portrait { width: 44; height: 44; sprite: row.OtherSnakeIcon }
-                        Label { anchors.verticalCenter: parent.verticalCenter; size: Theme.small; color: Theme.lilac; text: term("HeroShop_Equipment_WornElsewhere") }
-                    }
-                    Label {
-                        x: 140
-                        y: 74
-                        visible: row.Type === "Equiped"
-                        size: Theme.small
-                        color: Theme.mint
-                        text: term("HeroShop_Equipment_Worn")
+                    // The name, on two lines where it needs them, over what wears the piece.
+                    Column {
+                        x: 136
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - x - wear.width - wear.anchors.rightMargin - 12
+                        spacing: 4
+                        Heading { width: parent.width; size: 30; maximumLineCount: 2; horizontalAlignment: Text.AlignLeft; text: row.Name }
+                        Row {
+                            leftPadding: 4
+                            spacing: 6
+                            visible: row.Type === "Equiped" || row.Type === "OtherPeopleEquiped"
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                size: Theme.small
+                                color: row.Type === "Equiped" ? Theme.mint : Theme.lilac
+                                text: term(row.Type === "Equiped" ? "HeroShop_Equipment_Worn" : "HeroShop_Equipment_WornElsewhere")
+                            }
+                            Portrait { width: 36; height: 36; visible: row.Type === "OtherPeopleEquiped"; sprite: row.OtherSnakeIcon }
+                        }
                     }
                     Button {
+                        id: wear
                         objectName: row.Type === "Equiped" ? "takeoff" : "equip"
                         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        width: 140
+                        width: 156
                         height: 80
-                        size: 28
+                        size: Theme.small
                         tint: row.Type === "Equiped" ? Theme.coral : Theme.mint
                         text: term(row.Type === "Equiped" ? "HeroShop_Equipment_TakeOff" : "HeroShop_Equipment_Equip")
                         onClicked: row.Type === "Equiped" ? row.Disarm() : row.Equip()

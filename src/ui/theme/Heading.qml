@@ -1,5 +1,5 @@
-// Heavy outlined letters for titles, captions and numbers, a line for each line break. Given a width it shrinks,
-// then elides.
+// Heavy outlined letters for titles, captions and numbers: a line for each line break, or up to maximumLineCount
+// broken between words. Given a width it breaks, then shrinks, then elides.
 import QtQuick
 import Vyperon
 

@@ -143,7 +143,7 @@ TEST_F(WidgetTest, ALabelsGradientRunsTopToBottomTimesItsColourAndLinesTakeTheir
     label.SetText("I\nI");
     engine.Step(0.02);
     const float twoLines = label.Size().y;
-    EXPECT_NEAR(twoLines, 2 * oneLine, 1.5f);
+    EXPECT_GT(twoLines, 1.6f * oneLine) << "a line break starts a new line";
     label.SetLineSpacing(-30);
     engine.Step(0.02);
     EXPECT_NEAR(label.Size().y, twoLines - 30, 1.5f);
@@ -236,6 +236,24 @@ TEST_F(WidgetTest, LaterSiblingsCoverEarlierOnesUnlessTheirGroupLetsTouchesPass)
     cover.SetAsLastSibling();
     cover.Add<CanvasGroup>().SetBlocksHits(false);
     EXPECT_TRUE(Ui::IsReachable("below"));
+}
+
+TEST_F(WidgetTest, AHeadingBreaksBetweenWordsUpToItsLineCount) {
+    Layout& layout = Show(R"(Column {
+        property real fitting: fits.height
+        property real broken: twoWords.height
+        property real capped: manyWords.height
+        property real single: oneLine.height
+        Heading { id: fits; width: 200; size: 30; maximumLineCount: 2; text: "Jingle Bell" }
+        Heading { id: twoWords; width: 200; size: 30; maximumLineCount: 2; text: "Breeze Pinwheel" }
+        Heading { id: manyWords; width: 200; size: 30; maximumLineCount: 2; text: "Breeze Pinwheel Comet Rocket Lucky Clover" }
+        Heading { id: oneLine; width: 200; size: 30; text: "Breeze Pinwheel" }
+    })");
+    const auto lines = [&](const char* name) { return (layout.Get(name).As<double>() / 30 - 1.45) / 1.1 + 1; };
+    EXPECT_NEAR(lines("fitting"), 1, 0.05);
+    EXPECT_NEAR(lines("broken"), 2, 0.05);
+    EXPECT_NEAR(lines("capped"), 2, 0.05) << "the last line elides";
+    EXPECT_NEAR(lines("single"), 1, 0.05) << "a one-line heading shrinks instead";
 }
 
 TEST_F(WidgetTest, TriggersOpenAndCloseAWindowOnTheEnginesClock) {

@@ -16,6 +16,20 @@ constexpr qreal kDrop = 0.06;
 constexpr qreal kSideMargin = 0.14;
 constexpr qreal kLineHeight = 1.45;
 constexpr qreal kBaselineBelowMiddle = 0.33;
+// From one line's baseline to the next.
+constexpr qreal kLineStep = 1.1;
+
+// Breaks between words into lines no wider than `room`; a word wider than that keeps a line of its own.
+QStringList Wrap(const QString& text, const QFontMetricsF& metrics, qreal room) {
+    QStringList lines;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + ' ' + word) <= room)
+            lines.back() += ' ' + word;
+        else
+            lines.append(word);
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -37,6 +51,12 @@ void OutlinedText::itemChange(ItemChange change, const ItemChangeData& value) {
         update();
 }
 
+void OutlinedText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (maximumLineCount_ > 1 && newGeometry.width() != oldGeometry.width())
+        Measure();
+}
+
 QSGNode* OutlinedText::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
     if (isVisible())
         return QQuickPaintedItem::updatePaintNode(node, data);
@@ -53,7 +73,7 @@ QFont OutlinedText::Font(int size) const {
     return font;
 }
 
-QStringList OutlinedText::Lines() const {
+QStringList OutlinedText::Paragraphs() const {
     QStringList lines = text_.split('\n');
     for (QString& line : lines)
         line = line.simplified();
@@ -77,39 +97,68 @@ void OutlinedText::Measure() {
     if (!isComponentComplete())
         return;
     const QFontMetricsF metrics(Font(size_));
-    const QStringList lines = Lines();
+    const QStringList paragraphs = Paragraphs();
     qreal advance = 0;
-    for (const QString& line : lines)
+    for (const QString& line : paragraphs)
         advance = std::max(advance, metrics.horizontalAdvance(line));
     const QMarginsF reach = EffectReach();
-    const qreal height = lines.size() * kLineHeight * size_ + (lines.size() - 1) * lineSpacing_;
-    setImplicitSize(std::ceil(advance + 2 * kSideMargin * size_ + reach.left() + reach.right()) + 1,
-                    std::ceil(std::max<qreal>(0, height) + reach.top() + reach.bottom()));
+    setImplicitWidth(std::ceil(advance + 2 * kSideMargin * size_ + reach.left() + reach.right()) + 1);
+    const qsizetype lineCount = maximumLineCount_ > 1 ? Fit().lines.size() : paragraphs.size();
+    setImplicitHeight(std::ceil(std::max<qreal>(0, BlockHeight(lineCount, size_)) + reach.top() + reach.bottom()));
     update();
 }
 
+qreal OutlinedText::LineStep(int size) const {
+    return kLineStep * size + lineSpacing_ * static_cast<qreal>(size) / std::max(size_, 1);
+}
+
+qreal OutlinedText::BlockHeight(qsizetype lineCount, int size) const {
+    return kLineHeight * size + static_cast<qreal>(std::max<qsizetype>(lineCount, 1) - 1) * LineStep(size);
+}
+
+OutlinedText::Fitted OutlinedText::Fit() const {
+    const QStringList paragraphs = Paragraphs();
+    const int smallest = std::min(minimumSize_, size_);
+    if (maximumLineCount_ <= 1) {
+        const qreal fit = std::min<qreal>(1, width() / std::max<qreal>(1, implicitWidth()));
+        return {std::max(smallest, static_cast<int>(size_ * fit)), paragraphs};
+    }
+    const QMarginsF reach = EffectReach();
+    QStringList lines;
+    for (int size = size_; size >= smallest; --size) {
+        const QFontMetricsF metrics(Font(size));
+        const qreal room = width() - reach.left() - reach.right() - 2 * kSideMargin * size;
+        lines.clear();
+        for (const QString& paragraph : paragraphs)
+            lines += Wrap(paragraph, metrics, room);
+        const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; };
+        if (lines.size() <= maximumLineCount_ && std::ranges::all_of(lines, fits))
+            return {size, lines};
+    }
+    // Even the smallest letters need more lines: the last one takes the rest and elides.
+    while (lines.size() > maximumLineCount_)
+        lines[lines.size() - 2] += ' ' + lines.takeLast();
+    return {smallest, lines};
+}
+
 int OutlinedText::FittedSize() const {
-    const qreal fit = std::min<qreal>(1, width() / std::max<qreal>(1, implicitWidth()));
-    return std::max(std::min(minimumSize_, size_), static_cast<int>(size_ * fit));
+    return Fit().size;
 }
 
 void OutlinedText::paint(QPainter* painter) {
-    const int size = FittedSize();
+    const auto [size, lines] = Fit();
     const QFont font = Font(size);
     const QFontMetricsF metrics(font);
     const qreal margin = kSideMargin * size;
     const QMarginsF reach = EffectReach();
     const qreal inner = width() - reach.left() - reach.right();
     const qreal share = alignment_ == Qt::AlignLeft ? 0 : alignment_ == Qt::AlignRight ? 1 : 0.5;
-    const QStringList lines = Lines();
-    const qreal lineHeight = kLineHeight * size;
-    const qreal spacing = lineSpacing_ * static_cast<qreal>(size) / std::max(size_, 1);
-    const qreal block = lines.size() * lineHeight + (lines.size() - 1) * spacing;
-    const qreal top = (height() - block + reach.top() - reach.bottom()) / 2;
+    const qreal step = LineStep(size);
+    const qreal top = (height() - BlockHeight(lines.size(), size) + reach.top() - reach.bottom()) / 2;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = metrics.elidedText(lines[i], Qt::ElideRight, inner - margin);
         const qreal spare = inner - 2 * margin - metrics.horizontalAdvance(line);
-        const qreal middle = top + i * (lineHeight + spacing) + lineHeight / 2;
+        const qreal middle = top + kLineHeight * size / 2 + i * step;
         QPainterPath letters;
         letters.setFillRule(Qt::WindingFill);
         letters.addText(reach.left() + margin + spare * share, middle + kBaselineBelowMiddle * size, font, line);

@@ -8,7 +8,8 @@ namespace Vyperon {
 
 // Lines of thickened letters, painted once for each change. Their rim is the theme's round outline with a drop, or a
 // plain drop shadow, or eight offset copies around them; their fill is one colour or a top-to-bottom gradient times
-// that colour. A line break starts a new line. It shrinks to fit its width, down to `minimumSize`, and then elides.
+// that colour. A line break starts a new line, and a text too wide for its width breaks between words into up to
+// `maximumLineCount` lines (its implicit height follows). Then it shrinks, down to `minimumSize`, and then elides.
 class OutlinedText : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER text_ NOTIFY textChanged)
@@ -32,6 +33,7 @@ class OutlinedText : public QQuickPaintedItem {
     Q_PROPERTY(int lineSpacing MEMBER lineSpacing_ NOTIFY metricsChanged)
     // The size that fitting the width leaves.
     Q_PROPERTY(int fittedSize READ FittedSize)
+    Q_PROPERTY(int maximumLineCount MEMBER maximumLineCount_ NOTIFY metricsChanged)
 
 public:
     OutlinedText();
@@ -47,17 +49,28 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     // A hidden text keeps no painted image, so that the windows that wait out of sight hold no memory for theirs.
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
     enum Effect { Rim, Shadow, Outline8 };
+    struct Fitted {
+        int size;
+        QStringList lines;
+    };
 
     QFont Font(int size) const;
-    QStringList Lines() const;
+    // The text's own lines, each with its white space folded.
+    QStringList Paragraphs() const;
     // How far the effect reaches past the letters on each side.
     QMarginsF EffectReach() const;
     void Measure();
+    // The letter size and lines that the text takes in the item's width.
+    Fitted Fit() const;
+    // From one line to the next, and from the top of the first line to the bottom of the last.
+    qreal LineStep(int size) const;
+    qreal BlockHeight(qsizetype lineCount, int size) const;
     void PaintLine(QPainter& painter, const QPainterPath& letters, int size, bool isDense) const;
 
     QString text_;
@@ -75,6 +88,7 @@ private:
     QColor gradientTop_ = Qt::white;
     QColor gradientBottom_ = Qt::white;
     int lineSpacing_ = 0;
+    int maximumLineCount_ = 1;
 };
 
 class Markup : public QObject {
