@@ -164,8 +164,15 @@ TEST_F(UserServerTest, SellsWhatIsOnOfferToThoseWhoCanPay) {
     std::erase(heroes, "S001");
     Send(BuySnake{{}, heroes.at(0)});
     Send(BuySnake{{}, heroes.at(0)}, ECode::InputError_SkinIDOwnByUser);
-    Send(BuySkin{{}, "S002"});
-    EXPECT_EQ(Send(ChangeSkin{{}, {}, "S002", true, "T001"}).OldEquipID, "S001");
+
+    // The skins that play or knock-outs unlock are not sold; a hero's own skin is, to an owner who lacks it.
+    const BigInt held = Diamonds();
+    for (const char* earned : {"S002", "S003", "S005"})
+        Send(BuySkin{{}, earned}, ECode::InputError_NotInShop);
+    EXPECT_EQ(Diamonds(), held);
+    EditOnServer([](Account& account) { std::erase(account.Snake.Skin.IDs, "S001"); });
+    Send(BuySkin{{}, "S001"});
+    EXPECT_EQ(Diamonds(), held - UserServer::Table.Snake.GetByID("S001").BuyDiamond);
 }
 
 // A pack bought in the store, as the store reports it.
