@@ -32,8 +32,8 @@ void RollOver(Account& account);
 void AdvanceMission(Account& account, EDailyMissionType type, int amount);
 // Sets the mission's goal and reward to those of its next step.
 void AimAtStep(Mission& mission, int step);
-// Adds to the scores of all four periods.
-void AddScores(Account& account, const TotalRank& gains);
+// Adds to the total, and to each period that holds the time of the gains (by default now).
+void AddScores(Account& account, const TotalRank& gains, std::optional<DateTime> earned = {});
 
 // With a rename ticket, a first hero and enough to play.
 StoredAccount& CreatePlayer(Transaction& transaction, const TableSet& tables);

@@ -13,6 +13,7 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <future>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -385,6 +386,47 @@ TEST_F(UserServerTest, ALonePlayerSeesFullBoardsAndOthersWithRecords) {
     EXPECT_TRUE(mango.AchievementList.contains(EAchievement::StandardLv));
     servers.Accounts().Transact(
         [](Transaction& transaction) { EXPECT_FALSE(transaction.Named("Mango").Battle.WinsRecord.empty()); });
+}
+
+// A board is drawn from the standings that the commits keep, while another request holds the accounts; each period
+// counts what was won within it.
+TEST_F(UserServerTest, LeaderboardsNeedNoLockAndCountEachPeriodOverItsOwnWindow) {
+    // Today; the day before yesterday, in this week but last month; forty days ago, in the total alone.
+    EditOnServer([](StoredAccount& account) {
+        const DateTime now = DateTime::UtcNow();
+        AddScores(account, {.SumKillNums = 1}, now);
+        AddScores(account, {.SumKillNums = 10}, now.AddDays(-2));
+        AddScores(account, {.SumKillNums = 100}, now.AddDays(-40));
+    });
+    std::promise<void> locked, release;
+    std::jthread holder([&] {
+        servers.Accounts().Transact([&](Transaction&) {
+            locked.set_value();
+            release.get_future().wait();
+        });
+    });
+    locked.get_future().wait();
+    const auto board = [](ERankMode mode, ETimeMode period) {
+        return QueryLeaderBoard{{}, mode, period}.RequestAsync().get();
+    };
+    for (const auto& [period, kills] :
+         {std::pair(ETimeMode::Daily, 1), {ETimeMode::Weekly, 11}, {ETimeMode::Monthly, 1}, {ETimeMode::Total, 111}})
+        EXPECT_EQ(board(ERankMode::SumKillNums, period).My.mScore, kills) << static_cast<int>(period);
+
+    // The players seeded with the store won most of their diamonds before this month.
+    const auto scoreOf = [&](const std::string& name, ETimeMode period) {
+        const auto rows = board(ERankMode::Diamond, period).PlayerDatas;
+        const auto row = std::ranges::find(rows, name, &QueryLeaderBoard::Rank::mName);
+        return row != rows.end() ? row->mScore : BigInt(-1);
+    };
+    EXPECT_GT(scoreOf("Mango", ETimeMode::Total), scoreOf("Mango", ETimeMode::Monthly));
+    EXPECT_GE(scoreOf("Mango", ETimeMode::Monthly), scoreOf("Mango", ETimeMode::Daily));
+    EXPECT_GE(scoreOf("Mango", ETimeMode::Daily), 0);
+    release.set_value();
+    holder.join();
+
+    EditOnServer([](StoredAccount& account) { account.Info.IsBan = true; });
+    EXPECT_EQ(board(ERankMode::Diamond, ETimeMode::Total).Code, ECode::Ban);
 }
 
 TEST_F(UserServerTest, SocialCommandsRefuseForgedTokensUnknownPlayersAndTheSenderHimself) {
