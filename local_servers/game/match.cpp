@@ -133,7 +133,7 @@ void Match::Remove(Session& session, Departure departure) {
     Log::Guarded("A fee was not closed", [&] {
         if (phase_ != Phase::Running)
             ledger_.Refund(player.fee);
-        else if (departure == Departure::Left)
+        else if (departure == Departure::Left || !snake.isAlive || player.wasKnockedOut)
             ledger_.Settle(player.fee, left);
         else
             absentees_.emplace_back(player.fee, left);
@@ -223,6 +223,7 @@ void Match::Revive(Player& player) {
         return player.session->SendError(refusal.code, refusal.what());
     }
     arena_.Birth(snake, arena_.FreeSpot());
+    player.wasKnockedOut = true;
     if (!isFree)
         Stake(snake);
 }

@@ -15,8 +15,9 @@ public:
     enum class Departure {
         // The stake is lost.
         Left,
-        // Before the start the fee is refunded. Later it stays at stake, and is settled with the match; a match that
-        // never settles lets it go, for the client to ask the user server for it back.
+        // Before the start the fee is refunded. Later a player who has been knocked out is settled at once; a living
+        // one's fee stays at stake and is settled with the match, and a match that never settles lets it go, for the
+        // client to ask the user server for it back.
         LinkLost,
     };
 
@@ -47,6 +48,7 @@ private:
         Fee fee;
         // It has given the answer that the phase waits for.
         bool hasAnswered = false;
+        bool wasKnockedOut = false;
         std::optional<ClientGameCode::ERebirth> wantedRebirth;
     };
 

@@ -260,23 +260,29 @@ TEST_F(LocalGame, AFeeComesBackOnceItsMatchHasStalledAndOnlyOnce) {
     EXPECT_EQ(Diamonds(b), kStartDiamonds);
 }
 
-// B knocks A out and A's link drops without a leave: neither A's request nor A's next login brings the fee back,
-// during the match or after it, and no diamond is made.
+// B knocks A out and A's link drops without a leave; C was knocked out and revived before its link dropped. Neither
+// a request nor the next login brings their fees back, during the match or after it, and no diamond is made.
 TEST_F(LocalGame, AKnockedOutLoserGetsNoFeeBackByAskingOrByLoggingIn) {
     Random::Seed(1);
-    Open({.matchSeconds = 6, .fillTo = 2});
-    Client a = NewClient(), b = NewClient();
-    StartMatch({&a, &b});
+    Open({.matchSeconds = 6, .fillTo = 3});
+    Client a = NewClient(), b = NewClient(), c = NewClient();
+    StartMatch({&a, &b, &c});
     World().Kill(*World().Find(0), World().Find(1));
-    server->Advance(0.1);
-    a.Hangup();
+    World().Kill(*World().Find(2), nullptr);
+    c.Command(ClientGameCode::Rebirth, static_cast<int>(Rebirth::Resource));
+    c.Sync();
+    server->Advance(2);
+    ASSERT_TRUE(World().Find(2)->isAlive);
+    a.Hangup(), c.Hangup();
     EXPECT_TRUE(Eventually([&] { return server->Advance(0), server->Matches().back().ClientCount() == 1; }));
 
     UserService users(accounts, tables, Settings::Current());
     const auto askBothWays = [&] {
-        EXPECT_EQ(AskFeeBack(accounts, tables, a), ECode::InputError_EntranceFee);
-        EXPECT_EQ(FromJson<Response>(users.Answer("Login", a.token, "{}")).Code, ECode::Ok);
-        EXPECT_EQ(Diamonds(a), kStartDiamonds - 100);
+        for (const auto& [loser, paid] : {std::pair(&a, 100), {&c, 200}}) {
+            EXPECT_EQ(AskFeeBack(accounts, tables, *loser), ECode::InputError_EntranceFee);
+            EXPECT_EQ(FromJson<Response>(users.Answer("Login", loser->token, "{}")).Code, ECode::Ok);
+            EXPECT_EQ(Diamonds(*loser), kStartDiamonds - paid);
+        }
     };
     askBothWays();
     server->Advance(6);
@@ -284,7 +290,7 @@ TEST_F(LocalGame, AKnockedOutLoserGetsNoFeeBackByAskingOrByLoggingIn) {
     askBothWays();
     EXPECT_FALSE(Stored(a).Fee) << "the match has settled it";
     EXPECT_EQ(Stored(a).Statistics.Lifetime->SumPlayNum, 1);
-    EXPECT_EQ(Diamonds(b), kStartDiamonds - 100 + 80 + 40 + 40) << "the stake, half of A's, and the pot";
+    EXPECT_EQ(Diamonds(b), kStartDiamonds - 100 + 80 + 40 + 4 * 20) << "the stake, half of A's, and the pot";
 }
 
 TEST_F(LocalGame, AfterARestartTheEntryComesBackOnceEvenIfARevivePaid) {
