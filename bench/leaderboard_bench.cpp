@@ -1,4 +1,5 @@
-// What a leaderboard costs the user server with many accounts, and how long a game server's join waits meanwhile.
+// What a leaderboard costs the user server with many accounts, and how long an honest request or a game server's join
+// waits while clients ask for leaderboards without pause.
 #include "local_servers/http/user_service.h"
 #include "userserver/commands/profile_commands.h"
 
@@ -9,18 +10,21 @@
 namespace Vyperon::LocalServers {
 namespace {
 
-constexpr int kAccounts = 1000;
+constexpr int kAccounts = 10'000;
+constexpr int kAskers = 32;
+constexpr int kHonestRequests = 200;
 
 struct ManyAccounts {
     ManyAccounts() {
         tables.LoadShipped();
-        token = accounts.Transact([&](Transaction& transaction) {
-            for (int i = 0; i < kAccounts; ++i) {
-                StoredAccount& account = CreatePlayer(transaction, tables);
-                AddScores(account, {.Diamond_BigInt = i * 10, .SumKillNums = i});
-            }
-            return transaction.IssueToken(transaction.All().front()->id);
-        });
+        // In small transactions, since each new name is looked up among the accounts stored so far.
+        constexpr int kAccountsATransaction = 20;
+        for (int first = 0; first < kAccounts; first += kAccountsATransaction)
+            accounts.Transact([&](Transaction& transaction) {
+                for (int i = first; i < first + kAccountsATransaction; ++i)
+                    AddScores(CreatePlayer(transaction, tables), {.Diamond_BigInt = i * 10, .SumKillNums = i});
+            });
+        token = accounts.Transact([&](Transaction& transaction) { return transaction.IssueToken(1); });
     }
     ~ManyAccounts() { std::filesystem::remove_all(folder); }
 
@@ -45,19 +49,20 @@ ManyAccounts& Shared() {
     return shared;
 }
 
-void LeaderBoardOf1000Accounts(benchmark::State& state) {
+void LeaderBoardOf10000Accounts(benchmark::State& state) {
     const ManyAccounts& store = Shared();
     for (auto _ : state)
         benchmark::DoNotOptimize(store.Board());
 }
-BENCHMARK(LeaderBoardOf1000Accounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeaderBoardOf10000Accounts)->Unit(benchmark::kMillisecond);
 
-// A join reads one account by its token, as the game server's admission does, while clients ask for leaderboards.
-void JoinDuringLeaderBoards(benchmark::State& state) {
-    ManyAccounts& store = Shared();
+// Runs the request as often as the state asks while the askers ask for leaderboards, and counts its worst time.
+template <class Request>
+void WorstWaitDuringLeaderBoards(benchmark::State& state, Request request) {
+    const ManyAccounts& store = Shared();
     std::atomic<bool> done = false;
     std::vector<std::jthread> askers;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kAskers; ++i)
         askers.emplace_back([&] {
             while (!done)
                 store.Board();
@@ -65,14 +70,29 @@ void JoinDuringLeaderBoards(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        store.accounts.Transact([&](Transaction& transaction) { return transaction.WithToken(store.token).id; });
+        request(store);
         worst = std::max(worst,
                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     done = true;
     state.counters["worst_ms"] = worst;
 }
-BENCHMARK(JoinDuringLeaderBoards)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A join reads one account by its token, as the game server's admission does.
+void JoinDuringLeaderBoards(benchmark::State& state) {
+    WorstWaitDuringLeaderBoards(state, [](const ManyAccounts& store) {
+        Shared().accounts.Transact([&](Transaction& transaction) { return transaction.WithToken(store.token).id; });
+    });
+}
+BENCHMARK(JoinDuringLeaderBoards)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kHonestRequests);
+
+// A player's own request, which commits its account as a purchase does.
+void HonestRequestDuringLeaderBoards(benchmark::State& state) {
+    WorstWaitDuringLeaderBoards(state, [](const ManyAccounts& store) {
+        benchmark::DoNotOptimize(store.service.Answer("QueryPropsShop", store.token, R"({"Refresh":"Request"})"));
+    });
+}
+BENCHMARK(HonestRequestDuringLeaderBoards)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kHonestRequests);
 
 } // namespace
 } // namespace Vyperon::LocalServers

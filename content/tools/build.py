@@ -1,7 +1,8 @@
 """Builds the content: `build.py BUILD_DIR` fills BUILD_DIR/assets and BUILD_DIR/bundles from content/.
 
 Three stages, each redoing only what changed and removing what no longer has a source:
-generators write further sources, sources are converted to assets, and assets are packed into bundles.
+generators write further sources, sources are converted to assets, and assets are packed into bundles. The tables are
+checked between the first two.
 docs/content.md describes the formats.
 """
 
@@ -18,6 +19,7 @@ from pathlib import Path, PurePosixPath
 sys.dont_write_bytecode = True
 
 import synth  # noqa: E402
+import table_checks  # noqa: E402
 
 TOOLS = Path(__file__).resolve().parent
 CONTENT = TOOLS.parent
@@ -172,6 +174,12 @@ class Build:
                 sources[str(asset)] = path
         return sources
 
+    def check_tables(self):
+        tables = {PurePosixPath(name).stem: json.loads(path.read_text()) for name, path in self.find_sources().items()
+                  if PurePosixPath(name).parent.name == "tables" and name.endswith(".json")}
+        if faults := table_checks.diamonds_from_nothing(tables):
+            raise ContentError("; ".join(faults))
+
     def convert_sources(self):
         sources = self.find_sources()
         remove_all_but(self.assets, sources)
@@ -205,6 +213,7 @@ def main():
     build = Build(Path(sys.argv[1]).resolve())
     try:
         build.generate()
+        build.check_tables()
         build.convert_sources()
         build.pack_bundles()
     except ContentError as error:

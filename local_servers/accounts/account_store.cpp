@@ -58,7 +58,7 @@ std::vector<std::string> Query(sqlite3* database, const char* sql, const Values&
 }
 
 Standing StandingOf(const StoredAccount& account) {
-    return {account.Snake.Skin.EquipID, account.Info.Name, account.LeaderBoard};
+    return {account.Snake.Skin.EquipID, account.Info.Name, account.LeaderBoard, account.Info.IsBan};
 }
 
 std::string DigestOf(const std::string& token) {
@@ -114,21 +114,6 @@ std::vector<StoredAccount*> Transaction::All() {
     return accounts;
 }
 
-Standings Transaction::AllStandings() {
-    Save();
-    Standings standings = standings_;
-    ApplyTo(standings);
-    return standings;
-}
-
-void Transaction::ApplyTo(Standings& standings) const {
-    for (const auto& [id, standing] : changedStandings_)
-        if (standing)
-            standings[id] = *standing;
-        else
-            standings.erase(id);
-}
-
 StoredAccount& Transaction::Create() {
     Query(database_, "INSERT INTO accounts (json) VALUES ('{}')");
     return Get(sqlite3_last_insert_rowid(database_));
@@ -172,14 +157,27 @@ AccountStore::AccountStore(const std::filesystem::path& file) : file_(file) {
     database_.reset(database, sqlite3_close);
     if (opened != SQLITE_OK || sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(database));
+    // Write-ahead logging lets it read what has been committed while a transaction is open.
+    sqlite3* reader = nullptr;
+    const int readerOpened = sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    reader_.reset(reader, sqlite3_close);
+    if (readerOpened != SQLITE_OK || sqlite3_busy_timeout(reader, kBusyMilliseconds) != SQLITE_OK)
+        throw std::runtime_error(file.string() + ": " + sqlite3_errmsg(reader));
     Transact([this](Transaction& transaction) {
+        StandingChanges all;
         for (const StoredAccount* account : transaction.All())
-            standings_[account->id] = StandingOf(*account);
+            all[account->id] = StandingOf(*account);
+        standings_.Change(std::move(all));
     });
 }
 
+std::optional<AccountId> AccountStore::HolderOf(const std::string& token) const {
+    const std::scoped_lock lock(readerMutex_);
+    const auto ids = Query(reader_.get(), "SELECT account FROM tokens WHERE digest = ?", DigestOf(token));
+    return ids.empty() ? std::nullopt : std::optional(std::stoll(ids[0]));
+}
+
 void AccountStore::RunReading(const std::function<void(Transaction&)>& work) {
-    static const Standings kNone;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
@@ -188,7 +186,7 @@ void AccountStore::RunReading(const std::function<void(Transaction&)>& work) {
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
     // A read transaction sees the accounts as the last commit left them until it ends.
     Query(opened, "BEGIN");
-    Transaction transaction(opened, kNone);
+    Transaction transaction(opened);
     work(transaction);
 }
 
@@ -196,11 +194,11 @@ void AccountStore::Run(const std::function<void(Transaction&)>& work) {
     const std::scoped_lock lock(mutex_);
     Query(database_.get(), "BEGIN IMMEDIATE");
     try {
-        Transaction transaction(database_.get(), standings_);
+        Transaction transaction(database_.get());
         work(transaction);
         transaction.Save();
         Query(database_.get(), "COMMIT");
-        transaction.ApplyTo(standings_);
+        standings_.Change(std::move(transaction.changedStandings_));
     } catch (...) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "local_servers/accounts/stakes.h"
+#include "local_servers/accounts/standings.h"
 #include "userserver/account/account.h"
 #include "userserver/commands/response.h"
 
@@ -12,8 +13,6 @@
 struct sqlite3;
 
 namespace Vyperon::LocalServers {
-
-using AccountId = std::int64_t;
 
 // Turns a request down; its transaction is rolled back and the client gets the code.
 class Refusal : public std::runtime_error {
@@ -56,13 +55,6 @@ struct StoredAccount : Account {
                         NextEquipKey)
 };
 
-// What the leaderboards show of an account. The store keeps one for each account, so that a leaderboard reads none.
-struct Standing {
-    std::string EquipID, Name;
-    AccountLeaderBoard LeaderBoard;
-};
-using Standings = std::map<AccountId, Standing>;
-
 // Changes to the accounts that it hands out are stored when it ends without an error.
 class Transaction {
 public:
@@ -77,9 +69,6 @@ public:
     StoredAccount* Find(Key key, const std::string& value);
     std::vector<StoredAccount*> All();
 
-    // Of every account, with the changes made so far in this transaction.
-    Standings AllStandings();
-
     StoredAccount& Create();
     void Delete(AccountId id);
     // Only the token's digest is stored. An account's last few tokens stay valid.
@@ -92,14 +81,11 @@ private:
         std::string storedJson;
     };
 
-    Transaction(sqlite3* database, const Standings& standings) : database_(database), standings_(standings) {}
+    explicit Transaction(sqlite3* database) : database_(database) {}
     void Save();
-    void ApplyTo(Standings& standings) const;
 
     sqlite3* database_;
-    const Standings& standings_;
-    // Null for a deleted account.
-    std::map<AccountId, std::optional<Standing>> changedStandings_;
+    StandingChanges changedStandings_;
     std::map<AccountId, Opened> opened_;
 };
 
@@ -122,6 +108,10 @@ public:
 
     // Shared by the two servers, like the accounts.
     Stakes& FeesAtStake() { return stakes_; }
+    // These two wait for no transaction.
+    const StandingsRecord& AllStandings() const { return standings_; }
+    // The account that holds the token, as of the last commit.
+    std::optional<AccountId> HolderOf(const std::string& token) const;
 
 private:
     template <class Work, class Runner>
@@ -142,8 +132,10 @@ private:
 
     Stakes stakes_;
     std::mutex mutex_;
-    Standings standings_;
+    StandingsRecord standings_;
     std::shared_ptr<sqlite3> database_;
+    mutable std::mutex readerMutex_;
+    std::shared_ptr<sqlite3> reader_;
 };
 
 } // namespace Vyperon::LocalServers

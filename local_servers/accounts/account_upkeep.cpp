@@ -26,6 +26,15 @@ DateTime InUtc(DateTime dayClockReading) {
     return dayClockReading.AddHours(-8).WithKind(DateTime::Zone::Utc);
 }
 
+// The first days of the periods that hold today: the day, its week from Monday and its month.
+struct PeriodStarts {
+    DateTime day, week, month;
+};
+PeriodStarts StartsOfToday() {
+    const DateTime today = AccountLoginExtension::DailyRewardClock().Date();
+    return {today, today.AddDays(-((today.DayOfWeek() + 6) % 7)), today.AddDays(1 - today.Day())};
+}
+
 void StartPeriodIfDue(TotalRank& scores, DateTime& resetTime, DateTime nextReset) {
     if (DateTime::UtcNow() < resetTime)
         return;
@@ -185,11 +194,11 @@ void RollOver(Account& account) {
     AccountLeaderBoard& board = account.LeaderBoard;
     if (DateTime::UtcNow() >= board.WeeklyRanks.WeeklyResetTime)
         account.Statistics.Week.emplace();
+    const PeriodStarts starts = StartsOfToday();
     StartPeriodIfDue(board.DailyRank, board.DailyRank.DailyResetTime, today.AddDays(1));
-    StartPeriodIfDue(board.WeeklyRanks, board.WeeklyRanks.WeeklyResetTime,
-                     today.AddDays(7 - (today.DayOfWeek() + 6) % 7));
+    StartPeriodIfDue(board.WeeklyRanks, board.WeeklyRanks.WeeklyResetTime, starts.week.AddDays(7));
     StartPeriodIfDue(board.MonthlyRanks, board.MonthlyRanks.MonthlyResetTime,
-                     today.AddDays(DateTime::DaysInMonth(today.Year(), today.Month()) + 1 - today.Day()));
+                     starts.month.AddDays(DateTime::DaysInMonth(today.Year(), today.Month())));
 }
 
 void AdvanceMission(Account& account, EDailyMissionType type, int amount) {
@@ -199,11 +208,17 @@ void AdvanceMission(Account& account, EDailyMissionType type, int amount) {
             mission.nowvalue = std::min(mission.nowvalue + amount, kMissions[static_cast<int>(type)].goals[2]);
 }
 
-void AddScores(Account& account, const TotalRank& gains) {
+void AddScores(Account& account, const TotalRank& gains, std::optional<DateTime> earned) {
     RollOver(account);
     AccountLeaderBoard& board = account.LeaderBoard;
-    for (TotalRank* scores : std::initializer_list<TotalRank*>{&board.TotalRank, &board.MonthlyRanks,
-                                                               &board.WeeklyRanks, &board.DailyRank}) {
+    const PeriodStarts starts = StartsOfToday();
+    std::vector<TotalRank*> periods{&board.TotalRank};
+    for (const auto& [scores, start] : {std::pair<TotalRank*, DateTime>(&board.MonthlyRanks, starts.month),
+                                        {&board.WeeklyRanks, starts.week},
+                                        {&board.DailyRank, starts.day}})
+        if (!earned || *earned >= InUtc(start))
+            periods.push_back(scores);
+    for (TotalRank* scores : periods) {
         scores->Diamond_BigInt += gains.Diamond_BigInt;
         scores->Ruby += gains.Ruby;
         scores->EventScore += gains.EventScore;
@@ -243,7 +258,7 @@ StoredAccount& CreatePlayer(Transaction& transaction, const TableSet& tables) {
 void SeedPlayers(Transaction& transaction, const TableSet& tables) {
     if (!transaction.All().empty())
         return;
-    constexpr int kMostHeroes = 5, kMostLevel = 12, kMostRecords = 6, kDaysOfRecords = 60;
+    constexpr int kMostHeroes = 5, kMostLevel = 12, kMostRecords = 6, kDaysOfRecords = 60, kDaysOfEarlierPlay = 365;
     const std::vector<std::string> heroes = tables.Snake.GetAllActiveHero();
     std::vector<StoredAccount*> seeded;
     for (const char* name :
@@ -263,19 +278,33 @@ void SeedPlayers(Transaction& transaction, const TableSet& tables) {
         account.Prestige.Prestige = Random::Range(0, 500) * 10;
         account.Prestige.StandardLv.Lv = Random::Range(1, 30);
         account.Prestige.LumoraLv.Lv = Random::Range(1, 12);
-        for (int record = Random::Range(1, kMostRecords + 1); record > 0; --record)
-            account.Battle.WinsRecord.push_back(
-                {.ResultTime = DateTime::UtcNow().AddHours(-Random::Range(1, kDaysOfRecords * 24)),
-                 .RoomType = Random::Range(0, 4) == 0 ? ERoomType::Lumora : ERoomType::Standard,
-                 .SkinID = account.Snake.Skin.EquipID,
-                 .Rank = Random::Range(1, 20),
-                 .FinalResource = Random::Range(0, 60) * 20});
-        const TotalRank scores{.Diamond_BigInt = Random::Range(5, 900) * 100,
-                               .Ruby = Random::Range(1, 90) * 10,
-                               .SumKillNums = Random::Range(3, 200),
-                               .SurvivalTime = Random::Range(300, 9000)};
-        account.Info.Diamond_BigInt += scores.Diamond_BigInt;
-        AddScores(account, scores);
+        // Each record counts in the periods that hold it, and what was won before the records in the total alone.
+        // Most records are recent, so that the shorter periods have some.
+        const auto earn = [&](const TotalRank& scores, DateTime when) {
+            account.Info.Diamond_BigInt += scores.Diamond_BigInt;
+            account.Info.Ruby += scores.Ruby;
+            AddScores(account, scores, when);
+        };
+        for (int record = Random::Range(1, kMostRecords + 1); record > 0; --record) {
+            const double hoursAgo = kDaysOfRecords * 24 * std::pow(Random::Value(), 3);
+            const WinRecord& won = account.Battle.WinsRecord.emplace_back(
+                WinRecord{.ResultTime = DateTime::UtcNow().AddHours(-hoursAgo),
+                          .RoomType = Random::Range(0, 4) == 0 ? ERoomType::Lumora : ERoomType::Standard,
+                          .SkinID = account.Snake.Skin.EquipID,
+                          .Rank = Random::Range(1, 20),
+                          .FinalResource = Random::Range(0, 60) * 20});
+            const bool isPartner = won.RoomType == ERoomType::Lumora;
+            earn({.Diamond_BigInt = isPartner ? 0 : won.FinalResource,
+                  .Ruby = isPartner ? won.FinalResource / 10 : 0,
+                  .SumKillNums = Random::Range(0, 12),
+                  .SurvivalTime = Random::Range(60, 600)},
+                 won.ResultTime);
+        }
+        earn({.Diamond_BigInt = Random::Range(5, 900) * 100,
+              .Ruby = Random::Range(1, 90) * 10,
+              .SumKillNums = Random::Range(3, 200),
+              .SurvivalTime = Random::Range(300, 9000)},
+             DateTime::UtcNow().AddDays(-Random::Range(kDaysOfRecords + 1, kDaysOfEarlierPlay)));
         seeded.push_back(&account);
     }
     // Some follow others, so that their counts are not all nought.

@@ -34,8 +34,8 @@ void AdvanceMission(Account& account, EDailyMissionType type, int amount);
 void AimAtStep(Mission& mission, int step);
 // The missions as a client sees them: the progress kept towards later steps shows no more than the current goal.
 AccountMission MissionsAsShown(AccountMission missions);
-// Adds to the scores of all four periods.
-void AddScores(Account& account, const TotalRank& gains);
+// Adds to the total, and to each period that holds the time of the gains (by default now).
+void AddScores(Account& account, const TotalRank& gains, std::optional<DateTime> earned = {});
 
 // With a rename ticket, a first hero and enough to play.
 StoredAccount& CreatePlayer(Transaction& transaction, const TableSet& tables);

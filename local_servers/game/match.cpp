@@ -48,6 +48,11 @@ Match::Match(const WaitingRoom& room, const GameOptions& options, const TableSet
                              {{EServerToArenaCode::EnterArena, VyperPacket::EnterArenaPacket{player.slot, Gamers()}}});
 }
 
+Match::~Match() {
+    for (const auto& [fee, outcome] : absentees_)
+        ledger_.Release(fee);
+}
+
 void Match::Admit(const Seat& seat, const Vec3& position) {
     if (Session* session = seat.session) {
         session->room = nullptr;
@@ -125,13 +130,14 @@ void Match::UseMovementSkill(Snake& snake, VyperPacket::Skill::Category skill) {
 void Match::Remove(Session& session, Departure departure) {
     const Player player = PlayerOf(session);
     Snake& snake = *arena_.Find(player.slot);
+    const Outcome left{.kind = kind_, .skinID = session.entrant->skinID, .tally = snake.tally};
     Log::Guarded("A fee was not closed", [&] {
         if (phase_ != Phase::Running)
             ledger_.Refund(player.fee);
-        else if (departure == Departure::Left)
-            ledger_.Settle(player.fee, {.kind = kind_, .skinID = session.entrant->skinID, .tally = snake.tally});
+        else if (departure == Departure::Left || !snake.isAlive || player.wasKnockedOut)
+            ledger_.Settle(player.fee, left);
         else
-            ledger_.Release(player.fee);
+            absentees_.emplace_back(player.fee, left);
     });
     if (phase_ != Phase::Running) {
         pot_ -= kind_.price - snake.diamonds;
@@ -218,6 +224,7 @@ void Match::Revive(Player& player) {
         return player.session->SendError(refusal.code, refusal.what());
     }
     arena_.Birth(snake, arena_.FreeSpot());
+    player.wasKnockedOut = true;
     if (!isFree)
         Stake(snake);
 }
@@ -303,6 +310,9 @@ void Match::Settle() {
                               .reviveTickets = rank == 1 ? result.TopRankItemNum : 0};
         Log::Guarded("An account was not settled", [&] { ledger_.Settle(player->fee, outcome); });
     }
+    // What a lost link left in the arena has been counted: the player's knock-outs and stake have changed hands.
+    for (const auto& [fee, outcome] : std::exchange(absentees_, {}))
+        Log::Guarded("An account was not settled", [&] { ledger_.Settle(fee, outcome); });
     Broadcast(EOperationCode::GameLogic, {{EServerGameCode::GameResult, std::move(result)}});
     for (const Player& player : std::exchange(players_, {}))
         player.session->match = nullptr;

@@ -15,12 +15,16 @@ public:
     enum class Departure {
         // The stake is lost.
         Left,
-        // The fee stays on record, so that the client can ask the user server for it back.
+        // Before the start the fee is refunded. Later a player who has been knocked out is settled at once; a living
+        // one's fee stays at stake and is settled with the match, and a match that never settles lets it go, for the
+        // client to ask the user server for it back.
         LinkLost,
     };
 
     // Charges the room's clients and sends them into the arena.
     Match(const WaitingRoom& room, const GameOptions& options, const TableSet& tables, Ledger& ledger);
+    Match(const Match&) = delete;
+    ~Match() override;
 
     // These throw PayloadError or std::invalid_argument for a malformed message.
     void OnArenaMessage(const Session& session, const Payload& payload);
@@ -44,6 +48,7 @@ private:
         Fee fee;
         // It has given the answer that the phase waits for.
         bool hasAnswered = false;
+        bool wasKnockedOut = false;
         std::optional<ClientGameCode::ERebirth> wantedRebirth;
     };
 
@@ -67,6 +72,8 @@ private:
     Ledger& ledger_;
     Arena arena_;
     std::vector<Player> players_;
+    // The players whose links were lost while the match ran, with what they had done by then.
+    std::vector<std::pair<Fee, Outcome>> absentees_;
     std::vector<Slot> playerSlots_;
     std::vector<ComputerPlayer> computers_;
     std::optional<Combat> combat_;

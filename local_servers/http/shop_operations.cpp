@@ -113,7 +113,9 @@ SnakeRow SkinRow(const Call& call, const std::string& skinId) {
     return call.tables.Snake.GetByID(skinId);
 }
 
+// Only what the tables sell: the other skins are earned by playing or knocking out with their hero.
 void SellSkin(const Call& call, Account& me, const SnakeRow& skin) {
+    Require(skin.IsBuyable, ECode::InputError_NotInShop, "The skin is earned, not sold");
     Require(!HasSkin(me.Snake.Skin, skin.ID), ECode::InputError_SkinIDOwnByUser, "Already owned");
     SpendDiamonds(me, skin.BuyDiamond);
     GrantSkin(me, call.tables, skin.ID);

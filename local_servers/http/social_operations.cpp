@@ -41,8 +41,7 @@ void ForEachDeed(const Call& call, const std::vector<Deed>& deeds, int most,
 }
 
 // A period whose time is up has started again, whether or not the account has been stored since.
-BigInt ScoreOf(const AccountLeaderBoard& board, ERankMode mode, ETimeMode period) {
-    const DateTime now = DateTime::UtcNow();
+BigInt ScoreOf(const AccountLeaderBoard& board, ERankMode mode, ETimeMode period, DateTime now) {
     const std::pair<const TotalRank*, std::optional<DateTime>> periods[] = {
         {&board.DailyRank, board.DailyRank.DailyResetTime},
         {&board.WeeklyRanks, board.WeeklyRanks.WeeklyResetTime},
@@ -51,27 +50,58 @@ BigInt ScoreOf(const AccountLeaderBoard& board, ERankMode mode, ETimeMode period
     const auto& [rank, resetTime] = periods[static_cast<int>(period) - 1];
     if (resetTime && now >= *resetTime)
         return 0;
-    const BigInt scores[] = {rank->Diamond_BigInt, rank->Ruby, rank->EventScore, rank->SumKillNums, rank->SurvivalTime};
-    return scores[static_cast<int>(mode) - 1];
+    switch (mode) {
+    case ERankMode::Diamond:
+        return rank->Diamond_BigInt;
+    case ERankMode::Ruby:
+        return rank->Ruby;
+    case ERankMode::Event:
+        return rank->EventScore;
+    case ERankMode::SumKillNums:
+        return rank->SumKillNums;
+    default:
+        return rank->SurvivalTime;
+    }
 }
 
-void Serve(const Call& call, const QueryLeaderBoard& input, QueryLeaderBoard::Result& result) {
+// Higher scores first, and among equals the older account. Scores are compared as 64-bit numbers, which they never
+// outgrow, since comparing their texts costs a leaderboard of many accounts most of its time.
+void FillBoard(const Standings& standings, const QueryLeaderBoard& input, AccountId me,
+               QueryLeaderBoard::Result& result) {
+    struct Entry {
+        std::int64_t score;
+        AccountId id;
+        const Standing* standing;
+    };
+    const DateTime now = DateTime::UtcNow();
+    const auto scoreOf = [&](const Standing& standing) {
+        return ScoreOf(standing.LeaderBoard, input.rankmode, input.timeMode, now);
+    };
+    std::vector<Entry> entries;
+    entries.reserve(standings.size());
+    for (const auto& [id, standing] : standings)
+        entries.push_back({scoreOf(*standing).ToInt64(), id, standing.get()});
+    const auto ahead = [](const Entry& a, const Entry& b) {
+        return a.score != b.score ? a.score > b.score : a.id < b.id;
+    };
+    const auto row = [&](const Entry& entry, int place) {
+        return QueryLeaderBoard::Rank{entry.standing->EquipID, place, entry.standing->Name, scoreOf(*entry.standing)};
+    };
+
+    if (const auto mine = std::ranges::find(entries, me, &Entry::id); mine != entries.end())
+        result.My = row(*mine, 1 + static_cast<int>(std::ranges::count_if(
+                                       entries, [&](const Entry& other) { return ahead(other, *mine); })));
+    const auto shown = entries.begin() + static_cast<std::ptrdiff_t>(std::min(entries.size(), kLeaderBoardRows));
+    std::ranges::partial_sort(entries, shown, ahead);
+    for (auto entry = entries.begin(); entry != shown; ++entry)
+        result.PlayerDatas.push_back(row(*entry, static_cast<int>(entry - entries.begin()) + 1));
+}
+
+void Serve(const StandingsCall& call, const QueryLeaderBoard& input, QueryLeaderBoard::Result& result) {
     Require(input.rankmode >= ERankMode::Diamond && input.rankmode <= ERankMode::SurvivalTime &&
                 input.timeMode >= ETimeMode::Daily && input.timeMode <= ETimeMode::Total,
             ECode::InputError_Rank, "No such leaderboard");
-    const std::string myName = call.Me().Info.Name;
-    auto& rows = result.PlayerDatas;
-    for (const auto& [id, standing] : call.transaction.AllStandings())
-        rows.push_back({.mEquipID = standing.EquipID,
-                        .mName = standing.Name,
-                        .mScore = ScoreOf(standing.LeaderBoard, input.rankmode, input.timeMode)});
-    std::ranges::stable_sort(rows, std::greater(), &QueryLeaderBoard::Rank::mScore);
-    for (int place = 0; QueryLeaderBoard::Rank & row : rows) {
-        row.mRank = ++place;
-        if (row.mName == myName)
-            result.My = row;
-    }
-    rows.resize(std::min(rows.size(), kLeaderBoardRows));
+    FillBoard(call.standings, input, call.me, result);
 }
 
 void Serve(const Call& call, const QueryLeaderBoard_PlayerData& input, QueryLeaderBoard_PlayerData::Result& result) {

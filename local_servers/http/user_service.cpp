@@ -23,15 +23,32 @@ UserService::UserService(AccountStore& accounts, const TableSet& tables, const S
     AddRewardOperations(*this);
 }
 
+void UserService::Transact(const std::string& token, const std::function<void(const Call&)>& work) const {
+    accounts_.Transact([&](Transaction& transaction) {
+        work({transaction, tables_, token, permissions_, accounts_.FeesAtStake(), settings_});
+    });
+}
+
+void UserService::Read(const std::string& token, const std::function<void(const Call&)>& work) const {
+    accounts_.Read([&](Transaction& transaction) {
+        work({transaction, tables_, token, permissions_, accounts_.FeesAtStake(), settings_});
+    });
+}
+
+AccountId UserService::Sender(const std::string& token, const Standings& standings) const {
+    const std::optional<AccountId> id = accounts_.HolderOf(token);
+    Require(id.has_value(), ECode::AuthenticationFail, "Unknown access token");
+    const auto standing = standings.find(*id);
+    Require(standing != standings.end(), ECode::InputError_AccountDoNotExist, "No such account");
+    Require(!standing->second->isBanned, ECode::Ban, "The account is banned");
+    return *id;
+}
+
 std::string UserService::Answer(const std::string& operation, const std::string& token, const std::string& json) const {
     try {
         const auto read = operations_.find(operation);
         Require(read != operations_.end(), ECode::InputError, "Unknown operation");
-        const Operation run = read->second(json);
-        const auto answer = [&](Transaction& transaction) {
-            return run({transaction, tables_, token, permissions_, accounts_.FeesAtStake(), settings_});
-        };
-        return views_.contains(operation) ? accounts_.Read(answer) : accounts_.Transact(answer);
+        return read->second(*this, token, json);
     } catch (const Refusal& refusal) {
         return ToJson(Response{refusal.code, refusal.what()});
     } catch (const JsonError& error) {

@@ -30,6 +30,14 @@ struct Call {
 
 void RequireTestCommands(const Call& call);
 
+// What an operation that reads only the standings works on. It takes no lock that a commit waits for.
+struct StandingsCall {
+    // As the last commit left them.
+    const Standings& standings;
+    // The sender, whose token has been checked.
+    AccountId me;
+};
+
 class UserService {
 public:
     UserService(AccountStore& accounts, const TableSet& tables, const Settings& settings, Permissions permissions = {});
@@ -37,41 +45,59 @@ public:
     // The reply's JSON. Whatever goes wrong, it is a reply with a code.
     std::string Answer(const std::string& operation, const std::string& token, const std::string& json) const;
 
-    // The handler gets the command as the client filled it, and fills in the result or throws a Refusal.
+    // The handler gets the command as the client filled it, and fills in the result or throws a Refusal. It runs as
+    // one transaction.
     template <class Command>
     void Add(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
-        AddOperation(handler);
+        Add<Command>([handler](const UserService& service, const std::string& token, const Command& command,
+                               typename Command::Result& result) {
+            service.Transact(token, [&](const Call& call) { handler(call, command, result); });
+        });
     }
     // The same for a view that changes nothing: it reads a snapshot beside the transactions, so that a long one
     // delays nobody.
     template <class Command>
     void AddView(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
-        AddOperation(handler);
-        views_.insert(SimpleTypeName(typeid(Command)));
+        Add<Command>([handler](const UserService& service, const std::string& token, const Command& command,
+                               typename Command::Result& result) {
+            service.Read(token, [&](const Call& call) { handler(call, command, result); });
+        });
+    }
+    // The same for a handler that reads the standings and no account.
+    template <class Command>
+    void Add(void (*handler)(const StandingsCall&, const Command&, typename Command::Result&)) {
+        Add<Command>([handler](const UserService& service, const std::string& token, const Command& command,
+                               typename Command::Result& result) {
+            const auto standings = service.accounts_.AllStandings().Latest();
+            handler({*standings, service.Sender(token, *standings)}, command, result);
+        });
     }
 
 private:
-    template <class Command>
-    void AddOperation(void (*handler)(const Call&, const Command&, typename Command::Result&)) {
-        operations_[SimpleTypeName(typeid(Command))] = [handler](const std::string& json) -> Operation {
-            return [handler, command = FromJson<Command>(json)](const Call& call) {
-                typename Command::Result result;
-                result.Code = ECode::Ok;
-                handler(call, command, result);
-                return ToJson(result);
-            };
+    // The request is read before the accounts are locked, and the reply written after, so that neither's size delays
+    // anyone else.
+    template <class Command, class Run>
+    void Add(Run run) {
+        operations_[SimpleTypeName(typeid(Command))] = [run](const UserService& service, const std::string& token,
+                                                             const std::string& json) {
+            const auto command = FromJson<Command>(json);
+            typename Command::Result result;
+            result.Code = ECode::Ok;
+            run(service, token, command, result);
+            return ToJson(result);
         };
     }
+    void Transact(const std::string& token, const std::function<void(const Call&)>& work) const;
+    void Read(const std::string& token, const std::function<void(const Call&)>& work) const;
+    AccountId Sender(const std::string& token, const Standings& standings) const;
 
-    // A request is read into one of these before the accounts are locked, so that its size delays no one else.
-    using Operation = std::function<std::string(const Call&)>;
+    using Operation = std::function<std::string(const UserService&, const std::string& token, const std::string& json)>;
 
     AccountStore& accounts_;
     const TableSet& tables_;
     const Settings& settings_;
     const Permissions permissions_;
-    std::map<std::string, std::function<Operation(const std::string& json)>> operations_;
-    std::set<std::string> views_;
+    std::map<std::string, Operation> operations_;
 };
 
 void AddAccountOperations(UserService& service);

@@ -232,7 +232,8 @@ ECode AskFeeBack(AccountStore& accounts, const TableSet& tables, const Client& c
         .Code;
 }
 
-TEST_F(LocalGame, AFeeComesBackOnceItsPlayersLinkIsLostOrItsMatchHasStalledAndOnlyOnce) {
+// What a lost link left in a running match stays at stake there: only a match that stalls gives the fees back.
+TEST_F(LocalGame, AFeeComesBackOnceItsMatchHasStalledAndOnlyOnce) {
     Open({.fillTo = 3});
     Client a = NewClient(), b = NewClient();
     StartMatch({&a, &b});
@@ -241,20 +242,55 @@ TEST_F(LocalGame, AFeeComesBackOnceItsPlayersLinkIsLostOrItsMatchHasStalledAndOn
 
     b.Hangup();
     EXPECT_TRUE(Eventually([&] { return server->Advance(0), server->Matches().back().ClientCount() == 1; }));
-    EXPECT_EQ(AskFeeBack(accounts, tables, b), ECode::Ok);
-    EXPECT_EQ(AskFeeBack(accounts, tables, b), ECode::InputError_EntranceFee);
-    EXPECT_EQ(Diamonds(b), kStartDiamonds);
+    EXPECT_EQ(AskFeeBack(accounts, tables, b), ECode::InputError_EntranceFee) << "its stake lies in the arena";
 
     // The server's clock stands still while the world's goes on.
     DateTime::SetClock(DateTime::UtcNow());
     DateTime::AdvanceHeldClock(TimeSpan::FromSeconds(Stakes::kStalledSeconds + 1));
-    EXPECT_EQ(AskFeeBack(accounts, tables, a), ECode::Ok);
-    EXPECT_EQ(AskFeeBack(accounts, tables, a), ECode::InputError_EntranceFee);
+    for (const Client* client : {&a, &b}) {
+        EXPECT_EQ(AskFeeBack(accounts, tables, *client), ECode::Ok);
+        EXPECT_EQ(AskFeeBack(accounts, tables, *client), ECode::InputError_EntranceFee);
+        EXPECT_EQ(Diamonds(*client), kStartDiamonds);
+    }
     DateTime::SetClock(std::nullopt);
     World().Find(0)->diamonds = 500;
     server->Advance(GameOptions().matchSeconds);
     EXPECT_EQ(a.Feed<GameResultPacket>(EServerGameCode::GameResult).size(), 1u);
     EXPECT_EQ(Diamonds(a), kStartDiamonds) << "a fee refunded is not paid out as well";
+    EXPECT_EQ(Diamonds(b), kStartDiamonds);
+}
+
+// B knocks A out and A's link drops without a leave; C was knocked out and revived before its link dropped. Neither
+// a request nor the next login brings their fees back, during the match or after it, and no diamond is made.
+TEST_F(LocalGame, AKnockedOutLoserGetsNoFeeBackByAskingOrByLoggingIn) {
+    Random::Seed(1);
+    Open({.matchSeconds = 6, .fillTo = 3});
+    Client a = NewClient(), b = NewClient(), c = NewClient();
+    StartMatch({&a, &b, &c});
+    World().Kill(*World().Find(0), World().Find(1));
+    World().Kill(*World().Find(2), nullptr);
+    c.Command(ClientGameCode::Rebirth, static_cast<int>(Rebirth::Resource));
+    c.Sync();
+    server->Advance(2);
+    ASSERT_TRUE(World().Find(2)->isAlive);
+    a.Hangup(), c.Hangup();
+    EXPECT_TRUE(Eventually([&] { return server->Advance(0), server->Matches().back().ClientCount() == 1; }));
+
+    UserService users(accounts, tables, Settings::Current());
+    const auto askBothWays = [&] {
+        for (const auto& [loser, paid] : {std::pair(&a, 100), {&c, 200}}) {
+            EXPECT_EQ(AskFeeBack(accounts, tables, *loser), ECode::InputError_EntranceFee);
+            EXPECT_EQ(FromJson<Response>(users.Answer("Login", loser->token, "{}")).Code, ECode::Ok);
+            EXPECT_EQ(Diamonds(*loser), kStartDiamonds - paid);
+        }
+    };
+    askBothWays();
+    server->Advance(6);
+    EXPECT_EQ(b.Feed<GameResultPacket>(EServerGameCode::GameResult).size(), 1u);
+    askBothWays();
+    EXPECT_FALSE(Stored(a).Fee) << "the match has settled it";
+    EXPECT_EQ(Stored(a).Statistics.Lifetime->SumPlayNum, 1);
+    EXPECT_EQ(Diamonds(b), kStartDiamonds - 100 + 80 + 40 + 4 * 20) << "the stake, half of A's, and the pot";
 }
 
 TEST_F(LocalGame, AfterARestartTheEntryComesBackOnceEvenIfARevivePaid) {

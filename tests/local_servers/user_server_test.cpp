@@ -13,6 +13,7 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <future>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -164,8 +165,15 @@ TEST_F(UserServerTest, SellsWhatIsOnOfferToThoseWhoCanPay) {
     std::erase(heroes, "S001");
     Send(BuySnake{{}, heroes.at(0)});
     Send(BuySnake{{}, heroes.at(0)}, ECode::InputError_SkinIDOwnByUser);
-    Send(BuySkin{{}, "S002"});
-    EXPECT_EQ(Send(ChangeSkin{{}, {}, "S002", true, "T001"}).OldEquipID, "S001");
+
+    // The skins that play or knock-outs unlock are not sold; a hero's own skin is, to an owner who lacks it.
+    const BigInt held = Diamonds();
+    for (const char* earned : {"S002", "S003", "S005"})
+        Send(BuySkin{{}, earned}, ECode::InputError_NotInShop);
+    EXPECT_EQ(Diamonds(), held);
+    EditOnServer([](Account& account) { std::erase(account.Snake.Skin.IDs, "S001"); });
+    Send(BuySkin{{}, "S001"});
+    EXPECT_EQ(Diamonds(), held - UserServer::Table.Snake.GetByID("S001").BuyDiamond);
 }
 
 // A pack bought in the store, as the store reports it.
@@ -417,6 +425,47 @@ TEST_F(UserServerTest, ALonePlayerSeesFullBoardsAndOthersWithRecords) {
     EXPECT_TRUE(mango.AchievementList.contains(EAchievement::StandardLv));
     servers.Accounts().Transact(
         [](Transaction& transaction) { EXPECT_FALSE(transaction.Named("Mango").Battle.WinsRecord.empty()); });
+}
+
+// A board is drawn from the standings that the commits keep, while another request holds the accounts; each period
+// counts what was won within it.
+TEST_F(UserServerTest, LeaderboardsNeedNoLockAndCountEachPeriodOverItsOwnWindow) {
+    // Today; the day before yesterday, in this week but last month; forty days ago, in the total alone.
+    EditOnServer([](StoredAccount& account) {
+        const DateTime now = DateTime::UtcNow();
+        AddScores(account, {.SumKillNums = 1}, now);
+        AddScores(account, {.SumKillNums = 10}, now.AddDays(-2));
+        AddScores(account, {.SumKillNums = 100}, now.AddDays(-40));
+    });
+    std::promise<void> locked, release;
+    std::jthread holder([&] {
+        servers.Accounts().Transact([&](Transaction&) {
+            locked.set_value();
+            release.get_future().wait();
+        });
+    });
+    locked.get_future().wait();
+    const auto board = [](ERankMode mode, ETimeMode period) {
+        return QueryLeaderBoard{{}, mode, period}.RequestAsync().get();
+    };
+    for (const auto& [period, kills] :
+         {std::pair(ETimeMode::Daily, 1), {ETimeMode::Weekly, 11}, {ETimeMode::Monthly, 1}, {ETimeMode::Total, 111}})
+        EXPECT_EQ(board(ERankMode::SumKillNums, period).My.mScore, kills) << static_cast<int>(period);
+
+    // The players seeded with the store won most of their diamonds before this month.
+    const auto scoreOf = [&](const std::string& name, ETimeMode period) {
+        const auto rows = board(ERankMode::Diamond, period).PlayerDatas;
+        const auto row = std::ranges::find(rows, name, &QueryLeaderBoard::Rank::mName);
+        return row != rows.end() ? row->mScore : BigInt(-1);
+    };
+    EXPECT_GT(scoreOf("Mango", ETimeMode::Total), scoreOf("Mango", ETimeMode::Monthly));
+    EXPECT_GE(scoreOf("Mango", ETimeMode::Monthly), scoreOf("Mango", ETimeMode::Daily));
+    EXPECT_GE(scoreOf("Mango", ETimeMode::Daily), 0);
+    release.set_value();
+    holder.join();
+
+    EditOnServer([](StoredAccount& account) { account.Info.IsBan = true; });
+    EXPECT_EQ(board(ERankMode::Diamond, ETimeMode::Total).Code, ECode::Ban);
 }
 
 TEST_F(UserServerTest, SocialCommandsRefuseForgedTokensUnknownPlayersAndTheSenderHimself) {
