@@ -86,6 +86,8 @@ QImage LoadSpriteById(const QString& id) {
     } else if (const QString tint = id.section('/', 1); !tint.isEmpty()) {
         image = Tinted(image, QColor('#' + tint));
     }
+    // What a texture is uploaded from. Converted here, in place, the picture needs no second copy on its way.
+    image.convertTo(QImage::Format_RGBA8888_Premultiplied);
     return image;
 }
 
