@@ -1,6 +1,7 @@
 #include "app/set_up.h"
 
 #include "app/component_types.h"
+#include "engine/device/idle_memory.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui_host.h"
 #include "foundation/sound/audio_theme.h"
@@ -22,6 +23,7 @@ struct LayoutTexts final : EngineService {
 void SetUpGame(Engine& engine) {
     RegisterComponentTypes(engine.Components());
     Engine::Service<LayoutTexts>();
+    Engine::Service<IdleMemoryReturn>();
     UiHost::SetSoundPlayer([](const std::string& name) {
         if (AudioTheme::Inst)
             AudioTheme::Inst->PlaySE(name);

@@ -5,12 +5,18 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/settings.h"
 #include "engine/device/device.h"
+#include "engine/device/idle_memory.h"
 #include "engine/device/preferences.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "tests/support/engine_test.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace Vyperon {
 namespace {
@@ -161,6 +167,29 @@ TEST(Device, KeepsPreferencesAndItsIdAcrossRunsAndSurvivesADamagedFile) {
     EXPECT_FALSE(Preferences::Has("Volume"));
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"Volume\": ");
     EXPECT_EQ(Device::Current().UniqueId(), id);
+}
+
+// A heap's worth of small blocks freed below one that stays: the allocator keeps their pages, the engine gives them
+// back.
+TEST(Device, GivesFreedMemoryBackToTheSystemWithinASecond) {
+    constexpr std::size_t kBlocks = 16'384, kBlockBytes = 4096;
+    const auto residentMiB = [] {
+        std::size_t pages = 0, residentPages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> residentPages;
+        return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) >> 20;
+    };
+    Engine engine;
+    Engine::Service<IdleMemoryReturn>();
+    engine.Run(IdleMemoryReturn::kLookSeconds * 2);
+    std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+    for (auto& block : blocks)
+        std::memset((block = std::make_unique<char[]>(kBlockBytes)).get(), 1, kBlockBytes);
+    const auto staying = std::make_unique<char[]>(kBlockBytes);
+    const std::size_t used = residentMiB();
+    blocks.clear();
+
+    engine.Run(IdleMemoryReturn::kLookSeconds * 2);
+    EXPECT_LT(residentMiB(), used - kBlocks * kBlockBytes / 2 / (1 << 20));
 }
 
 TEST(Settings, SayWhatIsWrong) {

@@ -58,6 +58,8 @@ protected:
     std::filesystem::path DataDirectory() const { return folder_.Path() / "data"; }
     // "DISPLAY=:N", for other programs on the same screen.
     const std::string& DisplayVariable() const { return displayVariable_; }
+    // The running game's, for what the system says of it.
+    int GameProcessId() const { return game_.value().Id(); }
 
 private:
     ShownItem WaitUntilPressable(std::string_view query);

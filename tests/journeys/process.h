@@ -22,6 +22,7 @@ public:
     // Asks it to end, and kills it when it will not.
     int Stop();
     std::string Output() const;
+    int Id() const { return id_; }
 
 private:
     void Reap(int options);

@@ -88,8 +88,9 @@ QImage Additive(const QImage& image) {
     return added;
 }
 
-// "NAME", "NAME/RRGGBB", or either with "/add" after the tint ("NAME//add" without one).
-QImage LoadSpriteById(const QString& id) {
+// "NAME", "NAME/RRGGBB", or either with "/add" after the tint ("NAME//add" without one); where `cover` is given, no
+// larger than it takes to cover it.
+QImage LoadSpriteById(const QString& id, QSize cover) {
     QImage image = LoadSprite(QUrl::fromPercentEncoding(id.section('/', 0, 0).toUtf8()).toStdString());
     if (image.isNull()) {
         // The log has its line already; a null image would add Qt's.
@@ -98,34 +99,40 @@ QImage LoadSpriteById(const QString& id) {
     } else if (const QString tint = id.section('/', 1, 1); !tint.isEmpty()) {
         image = Tinted(image, QColor('#' + tint));
     }
+    if (!cover.isEmpty() && image.width() > cover.width() && image.height() > cover.height())
+        image = image.scaled(cover, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     if (id.section('/', 2, 2) == "add")
         image = Additive(image);
+    // What a texture is uploaded from. Converted here, in place, the picture needs no second copy on its way.
+    image.convertTo(QImage::Format_RGBA8888_Premultiplied);
     return image;
 }
 
 class SpriteTexture final : public QQuickTextureFactory {
 public:
-    SpriteTexture(QString id, QImage image) : id_(std::move(id)), size_(image.size()), image_(std::move(image)) {}
+    SpriteTexture(QString id, QSize cover)
+        : id_(std::move(id)), cover_(cover), image_(LoadSpriteById(id_, cover_)), size_(image_.size()) {}
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
         QImage image = std::exchange(image_, {});
-        return window->createTextureFromImage(image.isNull() ? LoadSpriteById(id_) : image);
+        return window->createTextureFromImage(image.isNull() ? LoadSpriteById(id_, cover_) : image);
     }
     QSize textureSize() const override { return size_; }
     int textureByteCount() const override { return size_.width() * size_.height() * 4; }
-    QImage image() const override { return image_.isNull() ? LoadSpriteById(id_) : image_; }
+    QImage image() const override { return image_.isNull() ? LoadSpriteById(id_, cover_) : image_; }
 
 private:
     QString id_;
-    QSize size_;
+    QSize cover_;
     // Until the first texture is made.
     mutable QImage image_;
+    QSize size_;
 };
 
 } // namespace
 
-QQuickTextureFactory* SpriteProvider::requestTexture(const QString& id, QSize* size, const QSize&) {
-    auto* texture = new SpriteTexture(id, LoadSpriteById(id));
+QQuickTextureFactory* SpriteProvider::requestTexture(const QString& id, QSize* size, const QSize& requestedSize) {
+    auto* texture = new SpriteTexture(id, requestedSize);
     *size = texture->textureSize();
     return texture;
 }
