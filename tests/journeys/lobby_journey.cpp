@@ -80,5 +80,20 @@ TEST_F(LobbyJourney, APlayerGetsReadyInAPartnerRoomAndSendsAnEmoticon) {
     SeeTheMatchRun();
 }
 
+// The game server drops a link that asks for nothing in the lobby for a while; the player who then picks a room is
+// taken into it, as if the link had stayed.
+TEST_F(LobbyJourney, APlayerWhoLeftTheRoomListIdlePicksARoomAndJoinsIt) {
+    constexpr const char* kDrop = "stayed idle in the lobby";
+    Journey::EnterLobby(kName, {"--count-down-seconds", "30", "--lobby-idle-seconds", "3"});
+    // The naming may have taken long enough for a first drop; the room list connects again.
+    const int drops = CountServersLines(kDrop);
+    Click("Lobby_Self/start");
+    WaitFor("Lobby_PriceRoom/rooms/join0");
+    WaitForServersLines(kDrop, drops);
+    Click("Lobby_PriceRoom/rooms/join0");
+    WaitForScene("Scene_WaittingRoom");
+    EXPECT_EQ(WaitFor("Lobby_WattingRoom/seat0/caption").Text, kName);
+}
+
 } // namespace
 } // namespace Vyperon
