@@ -27,6 +27,9 @@ int main(int argumentCount, char** arguments) {
     commandLine
         .add_option("--count-down-seconds", options.countDownSeconds, "In place of the setting CountDownSeconds")
         ->check(CLI::Range(1, 60));
+    commandLine
+        .add_option("--lobby-idle-seconds", options.lobbyIdleSeconds, "In place of the setting LobbyIdleSeconds")
+        ->check(CLI::Range(1, 86400));
     commandLine.add_option("--room-capacity", options.roomCapacity, "The players that a room takes")
         ->check(CLI::Range(1, 20))
         ->capture_default_str();

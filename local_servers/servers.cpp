@@ -39,7 +39,8 @@ Servers::Servers(const Options& options)
                            .monsterSpeedPercent = options.monsterSpeedPercent,
                            .sendsServerObjects = options.sendServerObjects.value_or(settings_.SendServerObjects),
                            .joinSeconds = static_cast<double>(settings_.JoinSeconds),
-                           .lobbyIdleSeconds = static_cast<double>(settings_.LobbyIdleSeconds)};
+                           .lobbyIdleSeconds =
+                               static_cast<double>(options.lobbyIdleSeconds.value_or(settings_.LobbyIdleSeconds))};
     game_ = std::make_unique<LocalGameServer>(game, tables_, accounts_);
     if (!options.stepsGameServer)
         game_->Start();

@@ -13,7 +13,7 @@ struct Options {
     // Fix the ports that a running client knows, whatever the others are: the agent's, and those that it names.
     std::optional<int> agentPort, userPort, gamePort;
     // In place of the settings of these names.
-    std::optional<int> matchSeconds, countDownSeconds;
+    std::optional<int> matchSeconds, countDownSeconds, lobbyIdleSeconds;
     std::optional<bool> allowUnverifiedSignIn, allowTestCommands, sendServerObjects;
     int roomCapacity = GameOptions().roomCapacity;
     int monsterSpeedPercent = GameOptions().monsterSpeedPercent;

@@ -86,8 +86,10 @@ void LocalGameServer::DropIdleLinks() {
     for (auto entry = sessions_.begin(); entry != sessions_.end();) {
         const Session& session = entry->second;
         const bool isInLobby = !session.room && !session.match;
-        if ((!session.hasJoined && clock_ - session.connectedAt > options_.joinSeconds) ||
-            (isInLobby && clock_ - session.askedAt > options_.lobbyIdleSeconds))
+        const bool hasIdled = isInLobby && clock_ - session.askedAt > options_.lobbyIdleSeconds;
+        if (hasIdled && session.hasJoined)
+            Log::Info("Game server: client {} stayed idle in the lobby and is disconnected.", entry->first);
+        if (hasIdled || (!session.hasJoined && clock_ - session.connectedAt > options_.joinSeconds))
             entry = Disconnect(entry, true);
         else
             ++entry;

@@ -162,6 +162,18 @@ void Journey::WaitForScene(std::string_view name, double seconds) {
         name, [&](const UiReport& report) { return report.Scene == name; }, seconds);
 }
 
+int Journey::CountServersLines(std::string_view text) const {
+    const std::vector<std::string> lines = Split(servers_.value().Output(), '\n');
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return Contains(line, text); }));
+}
+
+void Journey::WaitForServersLines(std::string_view text, int count) {
+    if (!Poll(kPatienceSeconds, [&] { return CountServersLines(text) > count; }))
+        throw std::runtime_error(
+            fmt::format("The servers logged \"{}\" no more than {} times:\n{}", text, count, servers_->Output()));
+}
+
 ShownItem Journey::WaitUntilPressable(std::string_view query) {
     std::optional<ShownItem> last;
     long lastFrame = -1;

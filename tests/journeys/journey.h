@@ -40,6 +40,9 @@ protected:
     ShownItem WaitFor(std::string_view query, double seconds = kPatienceSeconds);
     void WaitUntilGone(std::string_view query, double seconds = kPatienceSeconds);
     void WaitForScene(std::string_view name, double seconds = kPatienceSeconds);
+    // The lines of the servers' log that hold the text, and a wait until there are more than `count`.
+    int CountServersLines(std::string_view text) const;
+    void WaitForServersLines(std::string_view text, int count);
 
     // Waits until the item is uncovered and at rest. All input returns once the game has run frames after it.
     void Click(std::string_view query);

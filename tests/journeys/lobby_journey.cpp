@@ -80,5 +80,39 @@ TEST_F(LobbyJourney, APlayerGetsReadyInAPartnerRoomAndSendsAnEmoticon) {
     SeeTheMatchRun();
 }
 
+// The game server drops a link that asks for nothing in the lobby for a while; the player who then opens a room list
+// or picks a room is taken there, as if the link had stayed.
+class IdleLobbyJourney : public LobbyJourney {
+protected:
+    static constexpr const char* kDrop = "stayed idle in the lobby";
+
+    void EnterLobby() { Journey::EnterLobby(kName, {"--count-down-seconds", "30", "--lobby-idle-seconds", "3"}); }
+};
+
+TEST_F(IdleLobbyJourney, APlayerWhoLeftTheLobbyIdleOpensThePartnerRoomsAndJoinsOne) {
+    EnterLobby();
+    WaitForServersLines(kDrop, 0);
+    const int drops = CountServersLines(kDrop);
+    Click("Lobby_Self/mode2");
+    Click("Lobby_Self/start");
+    WaitFor("room0/quickJoin");
+    WaitForServersLines(kDrop, drops);
+    Click("room0/quickJoin");
+    WaitForScene("Scene_WaittingRoom");
+    WaitFor("Lobby_LumoraWattingRoom/ownSeat");
+}
+
+TEST_F(IdleLobbyJourney, APlayerWhoLeftTheRoomListIdlePicksARoomAndJoinsIt) {
+    EnterLobby();
+    // The naming may have taken long enough for a first drop; the room list connects again.
+    const int drops = CountServersLines(kDrop);
+    Click("Lobby_Self/start");
+    WaitFor("Lobby_PriceRoom/rooms/join0");
+    WaitForServersLines(kDrop, drops);
+    Click("Lobby_PriceRoom/rooms/join0");
+    WaitForScene("Scene_WaittingRoom");
+    EXPECT_EQ(WaitFor("Lobby_WattingRoom/seat0/caption").Text, kName);
+}
+
 } // namespace
 } // namespace Vyperon

@@ -76,8 +76,9 @@ void UITheme_ConnectedUser::OnStart() {
         trigger->SetLobbyRecver(this);
 }
 
-void UITheme_ConnectedUser::StartConnect() {
-    // A link that was lost, to a server that may be back by now. A kicked player stays out.
+void UITheme_ConnectedUser::StartConnect(std::function<void()> then) {
+    afterRegistration_ = std::move(then);
+    // A link that was lost or dropped while idle, to a server that may be back by now. A kicked player stays out.
     if (!LobbyClient().IsConnect() && !LobbyClient().IsKick)
         LobbyClient().ConnectGameServer();
     UseBusyClock(true);
@@ -92,7 +93,13 @@ void UITheme_ConnectedUser::CheckWebConnect() {
         return;
     StopCheckWebConnect();
     UseBusyClock(false);
-    isReady ? RegisterSuccessLobbyProcess() : RegisterFailLobbyProcess();
+    const std::function<void()> then = std::exchange(afterRegistration_, {});
+    if (!isReady)
+        RegisterFailLobbyProcess();
+    else if (then)
+        then();
+    else
+        RegisterSuccessLobbyProcess();
 }
 
 void UITheme_ConnectedUser::RegisterSuccessLobbyProcess() {
@@ -162,11 +169,15 @@ void UITheme_ConnectedUser::RecvRoomListError(const std::string& error) {
 }
 
 void UITheme_ConnectedUser::QuickJoinRoom() {
+    if (!LobbyClient().IsCanStartGame())
+        return StartConnect([this] { QuickJoinRoom(); });
     StartCheckJoinRoom();
     LobbyClient().QuickJoin(UIWorld::Lobby_JoinRoomPrice, WireRoomType());
 }
 
 void UITheme_ConnectedUser::JoinRoom(int roomID) {
+    if (!LobbyClient().IsCanStartGame())
+        return StartConnect([this, roomID] { JoinRoom(roomID); });
     StartCheckJoinRoom();
     LobbyClient().JoinRoom(roomID);
 }

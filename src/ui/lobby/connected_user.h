@@ -14,8 +14,9 @@ public:
     PlayerList WaittingRoomList;
     int WaittingRoomTime = 0;
 
-    // Waits for the registration, then goes on as the join type asks.
-    void StartConnect();
+    // Connects again where the link was lost (the game server drops a link left idle in the lobby), waits for the
+    // registration, then goes on with `then`, or as the join type asks.
+    void StartConnect(std::function<void()> then = {});
     // Opens the price rooms on this tag, and keeps them fresh.
     void RequestRoomList(int priceIndex, bool showLoading);
     void RequestRoom(int priceIndex);
@@ -49,6 +50,7 @@ private:
 
     // Ticks of the wait for the registration.
     int disConnectCount = 0;
+    std::function<void()> afterRegistration_;
 };
 
 // Makes its button start the raid.

@@ -38,6 +38,9 @@ void Lobby_LumoraRoom::Close() {
 }
 
 void Lobby_LumoraRoom::StartRequest() {
+    // The game server drops a link left idle in the lobby; a kicked player stays out.
+    if (!LobbyClient().IsConnect() && !LobbyClient().IsKick)
+        LobbyClient().ConnectGameServer();
     CancelCalls("CheckConnect");
     UseBusyClock(true);
     CallRepeating("CheckConnect", kConnectTickSeconds, kConnectTickSeconds, &Lobby_LumoraRoom::CheckConnect);
@@ -54,8 +57,8 @@ void Lobby_LumoraRoom::CheckConnect() {
 }
 
 void Lobby_LumoraRoom::Refresh() {
-    if (IsOpen && LobbyClient().IsCanStartGame())
-        RequestAllPirceRooms(true);
+    if (IsOpen)
+        LobbyClient().IsCanStartGame() ? RequestAllPirceRooms(true) : StartRequest();
 }
 
 void Lobby_LumoraRoom::RequestAllPirceRooms(bool useReShow) {

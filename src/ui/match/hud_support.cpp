@@ -7,6 +7,7 @@
 #include "ui/framework/common_theme.h"
 #include "ui/framework/load_scene_theme.h"
 #include "ui/framework/record_page_theme.h"
+#include "ui/lobby/connected_user.h"
 #include "userserver/account/account.h"
 
 namespace Vyperon {
@@ -27,20 +28,16 @@ Server::Lobby* ConnectedLobby() {
     return lobby && lobby->IsConnect() ? lobby : nullptr;
 }
 
-// The lobby's kind of room for a kind of joined room, where it has one.
-std::optional<VyperPacket::ERoomType> LobbyRoomType(EJoinRoomType type) {
-    switch (type) {
-    case EJoinRoomType::Standard:
-        return VyperPacket::ERoomType::Standard;
-    case EJoinRoomType::Lumora:
-        return VyperPacket::ERoomType::Lumora;
-    case EJoinRoomType::Game1:
-        return VyperPacket::ERoomType::Game1;
-    case EJoinRoomType::Game2:
-        return VyperPacket::ERoomType::Game2;
-    default:
-        return std::nullopt;
-    }
+// Unless the server sent the player away; a link that it dropped while idle is made again.
+bool CanReachLobby() {
+    const auto server = World::GameServer();
+    return server && server->_Lobby && !server->_Lobby->IsKick;
+}
+
+// Whether the lobby has rooms of a kind of joined room, to play again in.
+bool HasLobbyRooms(EJoinRoomType type) {
+    return type == EJoinRoomType::Standard || type == EJoinRoomType::Lumora || type == EJoinRoomType::Game1 ||
+           type == EJoinRoomType::Game2;
 }
 
 void RecordPage(RecordPageTheme::Page page) {
@@ -75,9 +72,9 @@ bool PlayAgain(bool isWinner) {
         return false;
     }
     RecordPage(isWinner ? RecordPageTheme::Page::AgainWin : RecordPageTheme::Page::AgainLose);
-    const std::optional<VyperPacket::ERoomType> lobbyType = LobbyRoomType(type);
-    if (Server::Lobby* lobby = ConnectedLobby(); lobby && lobbyType) {
-        lobby->QuickJoin(UIWorld::Lobby_JoinRoomPrice, *lobbyType);
+    if (UITheme_ConnectedUser* user = UIWorld::UITheme_ConnectedUser();
+        user && HasLobbyRooms(type) && CanReachLobby()) {
+        user->QuickJoinRoom();
     } else if (const auto map = ParseEnum<EBunldeName>(LoadSceneTheme::NowSceneName());
                map && (type == EJoinRoomType::Train || type == EJoinRoomType::DebugOffLine)) {
         UIWorld::LoadSceneTheme()->MoveScene(*map);
