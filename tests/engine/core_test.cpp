@@ -172,6 +172,9 @@ TEST(Device, KeepsPreferencesAndItsIdAcrossRunsAndSurvivesADamagedFile) {
 // A heap's worth of small blocks freed below one that stays: the allocator keeps their pages, the engine gives them
 // back.
 TEST(Device, GivesFreedMemoryBackToTheSystemWithinASecond) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address checker's own allocator holds freed blocks in quarantine";
+#endif
     constexpr std::size_t kBlocks = 16'384, kBlockBytes = 4096;
     const auto residentMiB = [] {
         std::size_t pages = 0, residentPages = 0;
