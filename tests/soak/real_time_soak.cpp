@@ -236,11 +236,12 @@ TEST_F(RealTimeSoak, AnHourOfPlayHoldsUnder400MB) {
     EnterLobby("Marathon");
     ReachLobby();
     MemoryWatch watch(GameProcessId());
+    // Rooms cheap enough that a player who loses every match can still pay for them for an hour.
     const std::array<std::pair<const char*, std::function<void()>>, 5> matches{{
         {"standard", [this] { PlayStandardMatch(0); }},
         {"partner", [this] { PlayPartnerMatch(); }},
         {"raid", [this] { PlayRaid(); }},
-        {"standard", [this] { PlayStandardMatch(2); }},
+        {"standard", [this] { PlayStandardMatch(1); }},
         {"training", [this] { Train(); }},
     }};
     const auto end = Clock::now() + std::chrono::duration<double>(Minutes() * 60);
