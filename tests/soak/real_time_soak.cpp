@@ -137,9 +137,10 @@ protected:
         OpenAndClose("Lobby_Self/friends", "Lobby_Community");
         OpenAndClose("Lobby_Self/ranking", "Lobby_Leaderboard");
         OpenAndClose("LobbyCommon_Self/profile", "Lobby_PersonalInformation");
+        // The desktop menu has no notices: they are web pages that only the phone app shows.
         for (const auto& [entry, window] :
-             {std::pair{"help", "Common_GameDescription"}, std::pair{"notices", "Lobby_WebNotice"},
-              std::pair{"redeem", "Lobby_System"}, std::pair{"feedback", "Lobby_Report"}}) {
+             {std::pair{"help", "Common_GameDescription"}, std::pair{"redeem", "Lobby_System"},
+              std::pair{"feedback", "Lobby_Report"}}) {
             OpenMenu();
             OpenAndClose(std::string("Lobby_Self/") + entry, window);
         }
